@@ -1,0 +1,174 @@
+#include "model/CQuorimexDoc.h"
+
+#include "model/ArquivoEstudo.h"
+#include "platform/core/Prompt.h"
+#include "resources/ids.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+CQuorimexDoc::CQuorimexDoc() = default;
+
+CQuorimexDoc::~CQuorimexDoc() {
+    LiberarListas();
+    delete m_pEstudo;
+}
+
+void CQuorimexDoc::LimparPonteiros() {
+    m_pFrameDados = m_pFrameBalancoMassa = m_pFrameCenarios = m_pFrameFluxoCaixa = nullptr;
+    m_pFrameNecessidade = m_pFrameCapitalGiro = m_pFrameParettoReceitas = m_pFrameParettoCustos = nullptr;
+    m_pFrameReceitas = m_pFrameCustoTotal = m_pFrameAvaliacao = m_pFrameDepreciacao = m_pFrameGaleria = nullptr;
+    LiberarListas();
+}
+
+CListaItens* CQuorimexDoc::GetLista(int i) const {
+    switch (i) {
+    case QTD_PRODUTOS: return m_pProdutos;
+    case QTD_INSUMOS_PRINCIPAIS: return m_pInsumosPrincipais;
+    case QTD_DEMAIS_INSUMOS: return m_pDemaisInsumos;
+    case QTD_EQUIPAMENTOS: return m_pEquipamentos;
+    case QTD_BENFEITORIAS: return m_pBenfeitorias;
+    case QTD_CUSTOS_FIXOS: return m_pCustosFixos;
+    case QTD_CUSTOS_VARIAVEIS: return m_pCustosVariaveis;
+    case QTD_ITENS_CAIRES: return m_pItensCaires;
+    default: return nullptr;
+    }
+}
+
+void CQuorimexDoc::Serialize(CArchive& ar) {
+    if (!ar.IsLoading()) return; // saving never goes through the archive
+    if (!m_pEstudo) m_pEstudo = new RegistroEstudo{};
+    if (ar.Read(m_pEstudo, sizeof(RegistroEstudo)) != sizeof(RegistroEstudo)) ar.SetFalha();
+}
+
+bool CQuorimexDoc::OnOpenDocument(const std::string& caminho) {
+    LimparPonteiros();
+    delete m_pEstudo;
+    m_pEstudo = new RegistroEstudo{};
+    m_bListasCarregadas = 0;
+
+    unsigned char cabecalho[TAMANHO_IDENTIFICACAO];
+    std::error_code ec;
+    {
+        std::FILE* f = std::fopen(caminho.c_str(), "rb");
+        if (!f) return false;
+        std::size_t n = std::fread(cabecalho, 1, sizeof cabecalho, f);
+        std::fclose(f);
+        if (n < sizeof cabecalho) return false;
+    }
+    // A file that is recognised but too short to hold the record is no study either.
+    auto tamanho = std::filesystem::file_size(caminho, ec);
+    if (!IdentificacaoValida(cabecalho, sizeof cabecalho) || ec || tamanho < sizeof(RegistroEstudo)) {
+        AfxMessageBox(IDP_FORMATO_INVALIDO, MB_OK);
+        return false;
+    }
+    if (!CDocument::OnOpenDocument(caminho)) {
+        delete m_pEstudo;
+        m_pEstudo = nullptr;
+        return false;
+    }
+    // Studies from before the horizon could follow the rates: a study without a horizon
+    // of its own takes it from the rates from now on.
+    if (m_pEstudo->bPeriodoPelaTMA == 0 && m_pEstudo->nAnosPeriodo < 2) {
+        m_pEstudo->bPeriodoPelaTMA = 1;
+        SetPathName(caminho);
+        OnSaveDocument(caminho);
+    }
+    return true;
+}
+
+bool CQuorimexDoc::OnSaveDocument(const std::string& caminho) {
+    if (!m_pEstudo) return false;
+    RegistroEstudo& r = *m_pEstudo;
+    if (m_bListasCarregadas) {
+        // (a) the lists are loaded: the data-entry view's counts first, then the whole file
+        if (m_pEdicaoPendente && m_pEdicaoPendente->EdicaoModificada()) {
+            int k = r.nTipoDado;
+            if (k >= TIPO_DADO_PRODUTOS && k <= TIPO_DADO_CUSTOS_VARIAVEIS) {
+                int lista = ListaDoTipoDado(k);
+                r.anQuantidade[lista] = m_pEdicaoPendente->LinhasEdicao();
+                r.anIncluidos[lista] = m_pEdicaoPendente->IncluidosEdicao();
+            }
+            if (m_pEdicaoPendente->ValoresAlteradosEdicao()) r.bCalculado = 0;
+            m_pEdicaoPendente->EdicaoGravada();
+            UpdateAllViews(m_pEdicaoPendente->VisaoEdicao(), HINT_DADOS_ALTERADOS);
+        }
+        if (!GravarArquivoEstudo(caminho, this)) return false;
+    } else if (GetPathName().empty()) {
+        // (b) a new study: the record alone
+        if (!GravarArquivoEstudo(caminho, this)) return false;
+    } else if (caminho != GetPathName()) {
+        // (c) Save As: a complete copy under the new name
+        if (!CarregarListas()) return false;
+        bool ok = GravarArquivoEstudo(caminho, this) != 0;
+        LiberarListas();
+        if (!ok) return false;
+    } else {
+        // (d) the study's own file: the head alone
+        if (!GravarCabecalhoEstudo(caminho, r)) return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQuorimexDoc::CarregarListas() {
+    if (m_bListasCarregadas) return true;
+    if (!m_pEstudo || GetPathName().empty()) return false;
+    const RegistroEstudo& r = *m_pEstudo;
+    // Counts no study can have, or that the file cannot hold, are refused before
+    // anything is allocated for them.
+    std::error_code ec;
+    auto tamanho = std::filesystem::file_size(GetPathName(), ec);
+    if (!ContagensValidas(r) || ec || tamanho < TamanhoArquivoEstudo(r)) return false;
+
+    auto criar = [](int n) {
+        auto* p = new CListaItens;
+        p->SetSize(n);
+        return p;
+    };
+    m_pProdutos = criar(r.anQuantidade[QTD_PRODUTOS]);
+    m_pInsumosPrincipais = criar(r.anQuantidade[QTD_INSUMOS_PRINCIPAIS]);
+    m_pDemaisInsumos = criar(r.anQuantidade[QTD_DEMAIS_INSUMOS]);
+    m_pBenfeitorias = criar(r.anQuantidade[QTD_BENFEITORIAS]);
+    m_pEquipamentos = criar(r.anQuantidade[QTD_EQUIPAMENTOS]);
+    m_pItensCaires = criar(r.anQuantidade[QTD_ITENS_CAIRES]);
+    m_pCustosFixos = criar(r.anQuantidade[QTD_CUSTOS_FIXOS]);
+    m_pCustosVariaveis = criar(r.anQuantidade[QTD_CUSTOS_VARIAVEIS]);
+    m_pBalancoMassa = new CListaBalancoMassa;
+    m_pBalancoMassa->SetSize(r.anQuantidade[QTD_PRODUTOS]);
+
+    if (!LerListasEstudo(GetPathName(), this)) {
+        LiberarListas();
+        return false;
+    }
+    m_bListasCarregadas = 1;
+    return true;
+}
+
+void CQuorimexDoc::LiberarListas() {
+    for (CListaItens** pp : {&m_pProdutos, &m_pInsumosPrincipais, &m_pDemaisInsumos, &m_pBenfeitorias,
+                             &m_pEquipamentos, &m_pCustosFixos, &m_pCustosVariaveis, &m_pItensCaires}) {
+        delete *pp;
+        *pp = nullptr;
+    }
+    delete m_pBalancoMassa;
+    m_pBalancoMassa = nullptr;
+    m_bListasCarregadas = 0;
+}
+
+void CQuorimexDoc::InvalidarResultados(bool bEconomico, bool bReedicao) {
+    if (!m_pEstudo) return;
+    RegistroEstudo& r = *m_pEstudo;
+    r.bCalculado = 0;
+    if (bEconomico) {
+        std::memset(r.adValorEconomico, 0, sizeof r.adValorEconomico);
+        std::memset(r.adReservado, 0, sizeof r.adReservado);
+        r.dValorAdotado = 0;
+    }
+    if (bReedicao) {
+        r.dValorBenfeitorias = 0;
+        r.dValorAdotado = 0;
+        r.dValorReedicao = 0;
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The study document: owns the study record, loads the item lists from the study file
+// while a window needs them, keeps the scenario tables of the engine and the study's
+// window slots, and opens and saves the study file.
+#include "model/ListaItens.h"
+#include "model/RegistroEstudo.h"
+#include "model/RegistroItem.h"
+#include "model/TabelaPeriodos.h"
+#include "model/TiposDado.h"
+#include "platform/core/Documento.h"
+
+#include <memory>
+#include <string>
+
+class CFrameWnd;
+
+// What the open data-entry view holds that the study record does not have yet: its row
+// counts and change flags. The view registers itself in the document while it is the
+// active view of the data-entry window, and the study's save takes them from here.
+class CEdicaoPendente {
+public:
+    virtual ~CEdicaoPendente() = default;
+    virtual bool EdicaoModificada() const = 0;   // rows or values edited since the last save
+    virtual int LinhasEdicao() const = 0;        // rows of the kind's list
+    virtual int IncluidosEdicao() const = 0;     // rows not excluded
+    virtual bool ValoresAlteradosEdicao() const = 0; // values that feed the results changed
+    virtual void EdicaoGravada() = 0;            // the save took the counts
+    virtual CViewBase* VisaoEdicao() = 0;        // the view itself, sender of hint 3
+};
+
+// Hint of UpdateAllViews: the study's data changed.
+constexpr long HINT_DADOS_ALTERADOS = 3;
+
+class CQuorimexDoc : public CDocument {
+public:
+    CQuorimexDoc();
+    ~CQuorimexDoc() override;
+
+    void Serialize(CArchive& ar) override;
+    bool OnOpenDocument(const std::string& caminho) override;
+    bool OnSaveDocument(const std::string& caminho) override;
+
+    bool CarregarListas();
+    void LiberarListas();
+    void InvalidarResultados(bool bEconomico, bool bReedicao);
+
+    // The list of an IndiceQuantidade (null while the lists are not loaded).
+    CListaItens* GetLista(int nIndiceQuantidade) const;
+
+    // ---- the study ----
+    RegistroEstudo* m_pEstudo = nullptr;
+
+    CListaItens* m_pProdutos = nullptr;
+    CListaItens* m_pInsumosPrincipais = nullptr;
+    CListaItens* m_pDemaisInsumos = nullptr;
+    CListaItens* m_pBenfeitorias = nullptr;
+    CListaItens* m_pEquipamentos = nullptr;
+    CListaItens* m_pCustosFixos = nullptr;
+    CListaItens* m_pCustosVariaveis = nullptr;
+    CListaItens* m_pItensCaires = nullptr;
+    CListaBalancoMassa* m_pBalancoMassa = nullptr;
+
+    LinhaCenario m_aCenarioDemaisInsumos[MAX_LINHAS_CENARIO] = {};
+    LinhaCenario m_aCenarioInsumosPrincipais[MAX_LINHAS_CENARIO] = {};
+    LinhaCenario m_aCenarioProdutos[MAX_LINHAS_CENARIO] = {};
+    int m_nCenarioTabelas = 0;
+    int m_nAnosTabelas = 0;
+
+    BYTE m_bListasCarregadas = 0;
+
+    // ---- window slots: the open frame of each kind, or null ----
+    CFrameWnd* m_pFrameDados = nullptr;
+    CFrameWnd* m_pFrameBalancoMassa = nullptr;
+    CFrameWnd* m_pFrameCenarios = nullptr;
+    CFrameWnd* m_pFrameFluxoCaixa = nullptr;
+    CFrameWnd* m_pFrameNecessidade = nullptr;
+    CFrameWnd* m_pFrameCapitalGiro = nullptr;
+    CFrameWnd* m_pFrameParettoReceitas = nullptr;
+    CFrameWnd* m_pFrameParettoCustos = nullptr;
+    CFrameWnd* m_pFrameReceitas = nullptr;
+    CFrameWnd* m_pFrameCustoTotal = nullptr;
+    CFrameWnd* m_pFrameAvaliacao = nullptr;
+    CFrameWnd* m_pFrameDepreciacao = nullptr;
+    CFrameWnd* m_pFrameGaleria = nullptr;
+
+    // The data-entry view's pending counts, while it is open (see CEdicaoPendente).
+    CEdicaoPendente* m_pEdicaoPendente = nullptr;
+
+    // ---- valuation engine (CQuorimexDoc_*.cpp) ----
+
+private:
+    void LimparPonteiros();
+};

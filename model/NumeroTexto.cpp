@@ -1,0 +1,223 @@
+#include "model/NumeroTexto.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr char kMascaraInteira[] = "#.###.###.##@";
+
+std::string Aparar(std::string s) {
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    std::size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// The value with exactly nine decimals and a decimal comma, rounded to nine decimals.
+std::string TextoNoveDecimais(double d) {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 9);
+    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+// The kept characters of a typed number, converted like the C library's decimal
+// conversion with a decimal comma: [sign] digits [, digits]; stops at the first misfit.
+double Converter(std::string_view t) {
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) negativo = t[i++] == '-';
+    std::string num;
+    std::size_t ini = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') num += t[i++];
+    bool temDigitos = i > ini;
+    if (i < t.size() && t[i] == ',') {
+        std::size_t iniFrac = ++i;
+        std::string frac;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') frac += t[i++];
+        if (i > iniFrac) {
+            temDigitos = true;
+            num += '.';
+            num += frac;
+        }
+    }
+    if (!temDigitos) return 0.0;
+    if (num.front() == '.') num.insert(num.begin(), '0');
+    double v = 0.0;
+    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) v = std::numeric_limits<double>::infinity();
+    return negativo ? -v : v;
+}
+
+bool LerSemReescrever(std::string_view t, std::size_t nMaximo, double& dValor) {
+    t = t.substr(0, std::min(t.size(), nMaximo));
+    std::string kept;
+    for (char c : t)
+        if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == ',') kept += c;
+    dValor = Converter(kept);
+    if (dValor > 999999999999.9999) {
+        dValor = 1e13;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string MascaraValor(int nDecimais) {
+    nDecimais = std::clamp(nDecimais, 0, 9);
+    std::string m = kMascaraInteira;
+    if (nDecimais > 0) m += ',' + std::string(std::size_t(nDecimais), '@');
+    return m;
+}
+
+void AplicarMascara(const char* pOrigem, int nOrigem, const char* pMascara, int nMascara, char* pResultado) {
+    if (nMascara < 0) nMascara = 0;
+    std::string s(pOrigem, pOrigem + std::max(nOrigem, 0));
+    std::string_view m(pMascara, std::size_t(nMascara));
+
+    // Leading zeros go (after a sign), trailing blanks too.
+    std::size_t ini = (!s.empty() && s[0] == '-') ? 1 : 0;
+    std::size_t z = ini;
+    while (z < s.size() && s[z] == '0') ++z;
+    s.erase(ini, z - ini);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+
+    std::size_t virgulaMascara = m.find(',');
+    std::vector<std::size_t> posInteiras, posDecimais;
+    for (std::size_t k = 0; k < m.size(); ++k)
+        if (m[k] == '#' || m[k] == '@') (virgulaMascara == std::string_view::npos || k < virgulaMascara ? posInteiras : posDecimais).push_back(k);
+    const std::size_t P = posInteiras.size();
+
+    std::size_t virgula = s.find(',');
+    std::string inteira = s.substr(0, virgula);
+    std::string decimais = virgula == std::string::npos ? std::string() : s.substr(virgula + 1);
+    const bool estouro = inteira.size() > P;
+    if (estouro) {
+        inteira = inteira.substr(inteira.size() - P);
+        decimais.clear();
+    }
+
+    std::string r(m);
+    std::vector<bool> preenchida(m.size(), false);
+    for (std::size_t i = 0; i < inteira.size(); ++i) {
+        std::size_t pos = posInteiras[P - inteira.size() + i];
+        r[pos] = inteira[i];
+        preenchida[pos] = true;
+    }
+    for (std::size_t i = 0; i < posDecimais.size() && i < decimais.size(); ++i) {
+        r[posDecimais[i]] = decimais[i];
+        preenchida[posDecimais[i]] = true;
+    }
+
+    // Finish from left to right.
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        if (preenchida[k]) continue;
+        if (m[k] == '#') r[k] = ' ';
+        else if (m[k] == '@') r[k] = '0';
+        else if ((m[k] == '.' || m[k] == ',') && k > 0 && r[k - 1] == ' ') r[k] = ' ';
+    }
+    std::size_t sinal = r.find('-');
+    if (!estouro && sinal != std::string::npos) {
+        if (sinal + 1 < r.size() && r[sinal + 1] == '.') {
+            // The sign never stands before a thousands separator.
+            r[sinal + 1] = '-';
+            r[sinal] = ' ';
+        } else if (inteira == "-" && sinal > 0) {
+            // A negative value with no integer digits shows "-0".
+            r[sinal - 1] = '-';
+            r[sinal] = '0';
+        }
+    }
+    if (estouro && !r.empty()) {
+        r.front() = '[';
+        r.back() = ']';
+    }
+    std::memcpy(pResultado, r.data(), r.size());
+    pResultado[r.size()] = '\0';
+}
+
+void FormatarValor(std::string& texto, double dValor, int nDecimais) {
+    std::string origem = TextoNoveDecimais(dValor);
+    std::string mascara = MascaraValor(nDecimais);
+    std::vector<char> resultado(mascara.size() + 1);
+    AplicarMascara(origem.data(), int(origem.size()), mascara.data(), int(mascara.size()), resultado.data());
+    texto = Aparar(resultado.data());
+}
+
+std::string FormatarValor(double dValor, int nDecimais) {
+    std::string s;
+    FormatarValor(s, dValor, nDecimais);
+    return s;
+}
+
+void FormatarValorPercentual(std::string& texto, double dValor, int nDecimais, int bPercentual) {
+    FormatarValor(texto, dValor, nDecimais);
+    if (bPercentual == 1) texto += '%';
+}
+
+std::string FormatarValorPercentual(double dValor, int nDecimais, int bPercentual) {
+    std::string s;
+    FormatarValorPercentual(s, dValor, nDecimais, bPercentual);
+    return s;
+}
+
+bool LerValor(char* szTexto, std::size_t nTamanho, double& dValor) {
+    if (!szTexto || nTamanho == 0) {
+        dValor = 0;
+        return true;
+    }
+    std::size_t n = strnlen(szTexto, nTamanho);
+    bool ok = LerSemReescrever(std::string_view(szTexto, n), 49, dValor);
+    char buf[400];
+    int k = std::snprintf(buf, sizeof buf, "%4.4f", dValor);
+    std::string t(buf, std::size_t(std::clamp(k, 0, int(sizeof buf) - 1)));
+    // The C library may write its own decimal point; ours is always the comma.
+    for (char& c : t)
+        if (c == '.') c = ',';
+    std::size_t copia = std::min(t.size(), nTamanho - 1);
+    std::memcpy(szTexto, t.data(), copia);
+    szTexto[copia] = '\0';
+    return ok;
+}
+
+bool LerValorCString(std::string_view texto, double& dValor) { return LerSemReescrever(texto, 50, dValor); }
+
+int ArredondarDezena(int n) {
+    int resto = n % 10;
+    if (resto >= 5) return n - resto + 10;
+    if (resto <= -5) return n - resto - 10;
+    return n - resto;
+}
+
+void ArredondarRetangulo(Retangulo& r) {
+    r.left = ArredondarDezena(r.left);
+    r.right = ArredondarDezena(r.right);
+    r.top = ArredondarDezena(r.top);
+    r.bottom = ArredondarDezena(r.bottom);
+}
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    long long num = (long long)a * b;
+    bool negativo = (num < 0) != (c < 0);
+    unsigned long long un = num < 0 ? 0ULL - (unsigned long long)num : (unsigned long long)num;
+    unsigned long long uc = c < 0 ? 0ULL - (unsigned long long)(long long)c : (unsigned long long)c;
+    unsigned long long q = (un + uc / 2) / uc;
+    if (q > (unsigned long long)std::numeric_limits<int>::max() + (negativo ? 1ULL : 0ULL)) return -1;
+    return negativo ? int(0LL - (long long)q) : int(q);
+}
+
+void EscalarRetangulo(Retangulo& d, const Retangulo& o, int nNumerador, int nDenominador) {
+    d.left = MulDiv(o.left, nNumerador, nDenominador);
+    d.top = MulDiv(o.top, nNumerador, nDenominador);
+    d.right = MulDiv(o.right, nNumerador, nDenominador);
+    d.bottom = MulDiv(o.bottom, nNumerador, nDenominador);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Every message box and file-name question of the program goes through one service.
+// The program installs the Qt service at start-up; a test installs a scripted one that
+// gives the answers in order and records what was asked.
+#include <optional>
+#include <string>
+
+// Buttons (low four bits) and icon (next four bits) of a message box.
+enum : unsigned {
+    MB_OK = 0x00,
+    MB_OKCANCEL = 0x01,
+    MB_ABORTRETRYIGNORE = 0x02,
+    MB_YESNOCANCEL = 0x03,
+    MB_YESNO = 0x04,
+    MB_RETRYCANCEL = 0x05,
+    MB_TYPEMASK = 0x0F,
+
+    MB_ICONSTOP = 0x10,
+    MB_ICONERROR = MB_ICONSTOP,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONWARNING = MB_ICONEXCLAMATION,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
+};
+
+// Answers.
+enum : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+struct PedidoMensagem {
+    unsigned nIdTexto = 0;  // string-table id when the text came from there, else 0
+    std::string texto;      // the text shown (UTF-8), already resolved
+    unsigned nTipo = MB_OK; // buttons | icon | default button
+    std::string titulo;     // empty: the program's name
+};
+
+struct PedidoArquivo {
+    bool bAbrir = true;        // open or save
+    std::string titulo;        // dialog caption
+    std::string nomeInicial;   // proposed path or name
+    std::string filtro;        // "Estudos Quorimex (*.qrx)" style, several joined by ";;"
+    std::string extensaoPadrao; // added when the user types none, e.g. ".qrx"
+};
+
+class ServicoPrompts {
+public:
+    virtual ~ServicoPrompts() = default;
+    virtual int mensagem(const PedidoMensagem& pedido) = 0;
+    // The chosen path (UTF-8), or nothing when the user cancelled.
+    virtual std::optional<std::string> nomeArquivo(const PedidoArquivo& pedido) = 0;
+};
+
+namespace prompts {
+// Installs the service used from now on (null: the headless default, which answers
+// every box with its default button and every file question with "cancelled",
+// and writes what was asked to standard error). Returns the previous one.
+ServicoPrompts* instalar(ServicoPrompts* servico);
+ServicoPrompts& atual();
+} // namespace prompts
+
+// A message box with a string-table text or with a text of its own.
+int AfxMessageBox(unsigned nIdTexto, unsigned nTipo = MB_OK);
+int AfxMessageBox(const std::string& texto, unsigned nTipo = MB_OK);

@@ -1,0 +1,58 @@
+#include "resources/Strings.h"
+
+#include "resources/ids.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Entrada {
+    unsigned nId;
+    const char* texto;
+};
+
+// Kept in id order.
+constexpr Entrada kTabela[] = {
+    {IDS_TITULO1_PADRAO, "Quorimex - Sistema de Avaliações Econômicas"},
+    {IDS_TITULO2_PADRAO, "Avaliações de Equipamentos Industriais"},
+    {IDP_MAXIMO_DADOS, "Número máximo de dados extrapolado!"},
+    {IDP_PRODUTO_NECESSARIO, "É necessário definir pelo menos um produto!"},
+    {IDP_FORMATO_INVALIDO, "Formato de Arquivo Inválido!"},
+    {IDS_SEM_TITULO, "Sem título"},
+    {IDS_SALVAR_COMO, "Salvar como"},
+    {IDP_PERGUNTA_SALVAR, "Deseja salvar as alterações em %1?"},
+    {IDP_FALHA_ABRIR_ARQUIVO, "Não foi possível abrir o arquivo %1."},
+    {IDP_FALHA_LER_ARQUIVO, "Não foi possível ler o arquivo %1: o arquivo está danificado ou incompleto."},
+    {IDP_FALHA_GRAVAR_ARQUIVO, "Não foi possível gravar o arquivo %1. As alterações não foram salvas."},
+    {IDP_ACESSO_NEGADO, "Acesso ao arquivo negado !"},
+};
+
+static_assert(std::is_sorted(std::begin(kTabela), std::end(kTabela),
+                             [](const Entrada& a, const Entrada& b) { return a.nId < b.nId; }));
+
+} // namespace
+
+std::string CarregarString(unsigned nId) {
+    auto it = std::lower_bound(std::begin(kTabela), std::end(kTabela), nId,
+                               [](const Entrada& e, unsigned id) { return e.nId < id; });
+    return (it != std::end(kTabela) && it->nId == nId) ? it->texto : std::string();
+}
+
+std::string FormatarString(unsigned nId, std::string_view arg1) {
+    std::string s = CarregarString(nId);
+    auto pos = s.find("%1");
+    if (pos != std::string::npos) s.replace(pos, 2, arg1);
+    return s;
+}
+
+std::string SubString(std::string_view texto, int i) {
+    std::size_t ini = 0;
+    for (int k = 0; k < i; ++k) {
+        ini = texto.find('\n', ini);
+        if (ini == std::string_view::npos) return {};
+        ++ini;
+    }
+    std::size_t fim = texto.find('\n', ini);
+    return std::string(texto.substr(ini, fim == std::string_view::npos ? std::string_view::npos : fim - ini));
+}
