@@ -87,7 +87,48 @@ public:
     CEdicaoPendente* m_pEdicaoPendente = nullptr;
 
     // ---- valuation engine (CQuorimexDoc_*.cpp) ----
+    // The year-based operations work on the scenario last applied; callers load the lists
+    // and apply the scenario first. Years are 0-based; products and inputs are list rows.
+
+    // Fills the three scenario tables with scenario nCenario (0-6); false, with nothing
+    // changed, while the lists are not loaded.
+    bool AplicarCenario(int nCenario);
+    // The horizon of a scenario in years, always 1..MAX_ANOS.
+    int GetNumAnos(int nCenario) const;
+    int GetNumAnosAtual() const;
+
+    double GetFatorCrescimento(int nAno, int nProduto);
+    // The quantity product nProduto sells: its demand limited by its share of the critical
+    // main input's capacity (also what the capacity check and the taxes use).
+    double GetQuantidadeVendida(int nAno, int nProduto);
+    // How much of main input nInsumo all products consume in a year.
+    double GetConsumoInsumoPrincipal(int nAno, int nInsumo);
+    // The revenue of a product split by market: inside the state, other states, export.
+    void GetReceitaMercados(int nAno, int nProduto, double& dEstado, double& dOutrosEstados, double& dExportacao);
+    double GetReceitaProduto(int nAno, int nProduto);
+    double GetReceitaTotal(int nAno);
+    double GetCustoInsumoPrincipal(int nAno, int nInsumo);
+    double GetCustoDemaisInsumos(int nAno, int nInsumo);
+    // The year's net sales taxes and purchase credits of every product and input, in the
+    // form the cash flow uses (bFluxoCaixa) or the working capital uses.
+    double GetImpostosLiquidos(int nAno, bool bFluxoCaixa);
+
+    // The 17-row working capital and the 23-row cash flow of scenario nCenario (rows of
+    // TitulosMotor.h); false while the lists are not loaded. Both apply the scenario.
+    bool CalcularCapitalGiro(int nCenario, CTabelaPeriodos& tabela);
+    bool CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& tabela);
+
+    // Drops what the engine remembered of the applied scenario (AplicarCenario does it);
+    // for callers that edit the loaded lists and then read the year operations again.
+    void InvalidarCacheMotor();
 
 private:
     void LimparPonteiros();
+
+    // Quantities of the applied scenario that the literal formulas recompute many times
+    // over, computed once per scenario and year.
+    struct CacheMotor;
+    struct ApagarCacheMotor { void operator()(CacheMotor* p) const; };
+    CacheMotor& PrepararCache(bool bInsumos);
+    std::unique_ptr<CacheMotor, ApagarCacheMotor> m_pCacheMotor;
 };
