@@ -74,7 +74,7 @@ bool CDocument::OnNewDocument() {
 bool CDocument::OnOpenDocument(const std::string& caminho) {
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) {
-        AfxMessageBox(FormatarString(IDP_FALHA_ABRIR_ARQUIVO, NomeArquivo(caminho)), MB_OK | MB_ICONEXCLAMATION);
+        AfxFormatMessageBox(IDP_FALHA_ABRIR_ARQUIVO, NomeArquivo(caminho), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     DeleteContents();
@@ -84,7 +84,7 @@ bool CDocument::OnOpenDocument(const std::string& caminho) {
     bool ok = !ar.Falhou() && !std::ferror(f);
     std::fclose(f);
     if (!ok) {
-        AfxMessageBox(FormatarString(IDP_FALHA_LER_ARQUIVO, NomeArquivo(caminho)), MB_OK | MB_ICONEXCLAMATION);
+        AfxFormatMessageBox(IDP_FALHA_LER_ARQUIVO, NomeArquivo(caminho), MB_OK | MB_ICONEXCLAMATION);
         DeleteContents();
         return false;
     }
@@ -116,7 +116,7 @@ bool CDocument::SaveModified() {
     if (!IsModified()) return true;
     std::string nome = m_strTitle.empty() ? GetDocString(docName) : m_strTitle;
     if (nome.empty()) nome = CarregarString(IDS_SEM_TITULO);
-    switch (AfxMessageBox(FormatarString(IDP_PERGUNTA_SALVAR, nome), MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxFormatMessageBox(IDP_PERGUNTA_SALVAR, nome, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
     case IDCANCEL:
         return false;
     case IDYES:
@@ -161,5 +161,5 @@ bool CDocument::DoSave(const std::string& caminhoPedido, bool bReplace) {
 }
 
 void CDocument::ReportarFalhaGravacao(const std::string& caminho) {
-    AfxMessageBox(FormatarString(IDP_FALHA_GRAVAR_ARQUIVO, NomeArquivo(caminho)), MB_OK | MB_ICONEXCLAMATION);
+    AfxFormatMessageBox(IDP_FALHA_GRAVAR_ARQUIVO, NomeArquivo(caminho), MB_OK | MB_ICONEXCLAMATION);
 }

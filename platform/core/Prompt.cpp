@@ -52,3 +52,11 @@ int AfxMessageBox(const std::string& texto, unsigned nTipo) {
     p.nTipo = nTipo;
     return prompts::atual().mensagem(p);
 }
+
+int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, unsigned nTipo) {
+    PedidoMensagem p;
+    p.nIdTexto = nIdTexto;
+    p.texto = FormatarString(nIdTexto, arg1);
+    p.nTipo = nTipo;
+    return prompts::atual().mensagem(p);
+}

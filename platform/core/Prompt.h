@@ -64,3 +64,5 @@ ServicoPrompts& atual();
 // A message box with a string-table text or with a text of its own.
 int AfxMessageBox(unsigned nIdTexto, unsigned nTipo = MB_OK);
 int AfxMessageBox(const std::string& texto, unsigned nTipo = MB_OK);
+// A message box with a string-table text whose "%1" is replaced by the argument.
+int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, unsigned nTipo = MB_OK);
