@@ -12,5 +12,5 @@ for alvo in build-fuzz/fuzz/fuzz_*; do
   [ -x "$alvo" ] || continue
   nome=$(basename "$alvo")
   mkdir -p "build-fuzz/corpus/$nome"
-  "$alvo" -max_total_time="$segundos" -rss_limit_mb=2048 "build-fuzz/corpus/$nome" fuzz/seeds
+  "$alvo" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 "build-fuzz/corpus/$nome" tests/fixtures
 done

@@ -1,5 +1,6 @@
 #include "model/ArquivoEstudo.h"
 #include "model/CQuorimexDoc.h"
+#include "platform/core/Relogio.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
@@ -59,7 +60,9 @@ std::vector<unsigned char> ArquivoAleatorio(const std::array<int, NUM_LISTAS_ITE
 
 TEST(ArquivoEstudo, DoisProdutosEUmInsumo) {
     PastaTemporaria pasta;
+    relogio::fixar(1772712000);
     auto doc = DocumentoComListas({2, 1, 0, 0, 0, 0, 0, 0});
+    relogio::fixar(0);
     ASSERT_EQ(GravarArquivoEstudo(pasta / "e.qrx", doc.get()), 1);
     auto bytes = LerBytes(pasta / "e.qrx");
     ASSERT_EQ(bytes.size(), R + 3 * I + 2 * B);
@@ -68,6 +71,12 @@ TEST(ArquivoEstudo, DoisProdutosEUmInsumo) {
     EXPECT_EQ(PrimeiroValor(bytes, R + 2 * I), 200);
     EXPECT_EQ(PrimeiroValor(bytes, R + 3 * I), 900); // the mass balance comes last
     EXPECT_EQ(PrimeiroValor(bytes, R + 3 * I + B), 901);
+
+    const char* fixtures = std::getenv("QRX_FIXTURES");
+    ASSERT_TRUE(fixtures);
+    std::string referencia = std::string(fixtures) + "/estudo_2p_1i.qrx";
+    if (std::getenv("QRX_REGRAVAR_FIXTURES")) GravarBytes(referencia, bytes);
+    EXPECT_EQ(LerBytes(referencia), bytes) << "the study file layout changed";
 }
 
 TEST(ArquivoEstudo, OrdemDosBlocos) {
