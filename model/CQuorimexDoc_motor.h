@@ -1,0 +1,79 @@
+#pragma once
+// Inside the engine only: the per-item formulas of growth, quantity sold, price and input
+// cost, shared by the engine's per-scenario cache and its direct path, and the cache.
+#include "model/CQuorimexDoc.h"
+
+#include <vector>
+
+namespace motor {
+
+// Items the engine reads: the record's count, cut to the list and to the scenario table.
+int ContagemItens(const RegistroEstudo& r, const CListaItens* pLista, int nIndiceQuantidade);
+
+// The same for the lists without a scenario table (improvements, equipment, costs).
+int ContagemItensLista(const RegistroEstudo& r, const CListaItens* pLista, int nIndiceQuantidade);
+
+// Yearly maintenance: the improvements' new value over their mean life weighted by new
+// value (0 without value or life), and the equipment's sum of new cost x CF (its total new
+// cost returned in dCustoNovo).
+double ManutencaoBenfeitorias(const RegistroEstudo& r, const CListaItens* pBenfeitorias);
+double ManutencaoCriticidade(const RegistroEstudo& r, const CListaItens* pEquipamentos, double& dCustoNovo);
+
+// A "last year" column (growth, price or cost change) as a whole year: itself when it is
+// one year or more, else the horizon N. Very large values are held at a bound no horizon
+// reaches, so no conversion overflows.
+int AnoLimite(double dColuna, int nAnos);
+
+// Production of year n relative to the first year (product row P).
+double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos);
+
+// How much product the critical main input's capacity allows. A product without a mass
+// balance, or whose critical input is not one of the study's main inputs, has no capacity
+// to draw on: its capacity side is 0.
+double CapacidadeProduto(const RegistroBalancoMassa* pBalanco, const LinhaCenario* aInsumos, int nInsumos);
+
+// Quantity sold: the demand side when it is smaller than the capacity side, else the capacity.
+inline double QuantidadeVendida(double dFator, const LinhaCenario& P, double dCapacidade) {
+    double dDemanda = dFator * P.adValor[0];
+    return dDemanda < dCapacidade ? dDemanda : dCapacidade;
+}
+
+// Price of year n relative to the first year.
+double FatorPreco(const LinhaCenario& P, int nAno, int nAnos);
+
+// Revenue by market from the quantity sold and the price factor.
+void ReceitaMercados(const LinhaCenario& P, double dQuantidade, double dPreco, double& dEstado,
+                     double& dOutrosEstados, double& dExportacao);
+
+// The consumption coefficient of main input j for a product (0 for a co-product).
+inline double Coeficiente(const RegistroBalancoMassa* pBalanco, int j) {
+    return (!pBalanco || pBalanco->abCoproduto[j]) ? 0.0 : pBalanco->adCoeficiente[j];
+}
+
+// Cost growth of an input (columns 4 and 5) in year n.
+double FatorCusto(const LinhaCenario& I, int nAno, int nAnos);
+
+// Cost of a main input from its consumption.
+double CustoInsumoPrincipal(const LinhaCenario& I, double dConsumo, int nAno, int nAnos);
+
+// Cost of an other input; dVolume = sum of F(n, p) x first-year production, dVolumeBase =
+// sum of first-year production.
+double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVolume, double dVolumeBase);
+
+} // namespace motor
+
+// What the engine computed once for the applied scenario, year by year ([ano * count + item]).
+struct CQuorimexDoc::CacheMotor {
+    bool bValido = false;        // products and other inputs
+    bool bInsumosProntos = false; // consumption and main-input costs
+    int nCenario = -1;
+    int nAnos = 0;
+    int nProdutos = 0, nInsumos = 0, nDemais = 0;
+    int nBalancos = 0;
+    std::vector<double> adFator, adQuantidade;
+    std::vector<double> adEstado, adOutrosEstados, adExportacao;
+    std::vector<double> adVolume;  // per year
+    double dVolumeBase = 0;
+    std::vector<double> adCustoDemais;
+    std::vector<double> adConsumo, adCustoPrincipal;
+};
