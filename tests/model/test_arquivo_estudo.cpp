@@ -72,11 +72,7 @@ TEST(ArquivoEstudo, DoisProdutosEUmInsumo) {
     EXPECT_EQ(PrimeiroValor(bytes, R + 3 * I), 900); // the mass balance comes last
     EXPECT_EQ(PrimeiroValor(bytes, R + 3 * I + B), 901);
 
-    const char* fixtures = std::getenv("QRX_FIXTURES");
-    ASSERT_TRUE(fixtures);
-    std::string referencia = std::string(fixtures) + "/estudo_2p_1i.qrx";
-    if (std::getenv("QRX_REGRAVAR_FIXTURES")) GravarBytes(referencia, bytes);
-    EXPECT_EQ(LerBytes(referencia), bytes) << "the study file layout changed";
+    EXPECT_EQ(BytesDeReferencia("estudo_2p_1i.qrx", bytes), bytes) << "the study file layout changed";
 }
 
 TEST(ArquivoEstudo, OrdemDosBlocos) {

@@ -118,11 +118,7 @@ TEST_F(RegistroNovo, GravadoLogoSao13520BytesIguaisAoArquivoDeReferencia) {
     ASSERT_EQ(bytes.size(), 13520u);
     EXPECT_EQ(std::memcmp(bytes.data(), doc.m_pEstudo, 13520), 0);
 
-    const char* fixtures = std::getenv("QRX_FIXTURES");
-    ASSERT_TRUE(fixtures);
-    std::string referencia = std::string(fixtures) + "/estudo_novo.qrx";
-    if (std::getenv("QRX_REGRAVAR_FIXTURES")) GravarBytes(referencia, bytes);
-    EXPECT_EQ(LerBytes(referencia), bytes) << "the new-study layout changed";
+    EXPECT_EQ(BytesDeReferencia("estudo_novo.qrx", bytes), bytes) << "the new-study layout changed";
 }
 
 TEST(Identificacao, TesteDosDezoitoBytes) {

@@ -36,3 +36,13 @@ inline void GravarBytes(const std::string& caminho, const std::vector<unsigned c
     std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
+
+// Golden files in tests/fixtures: the bytes must equal the stored ones. With
+// QRX_REGRAVAR_FIXTURES set, the stored file is rewritten first (after a deliberate
+// format change, to be reviewed in the diff).
+inline std::vector<unsigned char> BytesDeReferencia(const std::string& nome, const std::vector<unsigned char>& bytes) {
+    const char* pasta = std::getenv("QRX_FIXTURES");
+    std::string caminho = std::string(pasta ? pasta : "tests/fixtures") + "/" + nome;
+    if (std::getenv("QRX_REGRAVAR_FIXTURES")) GravarBytes(caminho, bytes);
+    return LerBytes(caminho);
+}
