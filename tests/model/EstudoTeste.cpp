@@ -56,3 +56,49 @@ RegistroItem& EstudoTeste::AdicionarCustoFixo(std::initializer_list<double> base
 RegistroItem& EstudoTeste::AdicionarCustoVariavel(std::initializer_list<double> base) {
     return Adicionar(m_doc.m_pCustosVariaveis, QTD_CUSTOS_VARIAVEIS, base);
 }
+
+void EstudoTeste::MontarEstudoComImpostos() {
+    RegistroEstudo& r = Estudo();
+    r.bPeriodoPelaTMA = 1;
+    r.dTaxaRemuneracao = 400;
+    r.dTaxaRisco = 0;
+    r.dVariacaoRisco = 0;
+    r.nDiasCaixaMinimo = 18;
+    r.nDiasPagamentoImpostos = 36;
+    r.bCalculado = 1;
+    r.bManutencaoCriticidade = 1;
+    r.adValorEconomico[0] = 5000;
+    r.dValorReedicao = 10000;
+    r.dValorBenfeitorias = 4000;
+    r.dPercEdificacoes = 90;
+    r.dValorEquipamentos = 2000;
+    r.dValorEnxoval = 600;
+    r.nVidaEdificacoes = 13;
+    r.nVidaMaquinas = 5;
+    r.dCoefValorizacao = 2;
+    r.dLimiteIR = 240000;
+    r.dAliquotaIR = 15;
+    r.dAliquotaIRAdicional = 25;
+    r.dAliquotaCS = 9;
+
+    RegistroItem& p = AdicionarProduto({100, 10, 20, 0, 0, 0, 0, 30, 25, 5, 0, 20, 50, 30});
+    Preencher(p.adImpostos, {18, 12, 1, 1.65, 1, 7.6, 2, 0.38, 2, 10, 10, 5});
+    Preencher(p.adCapitalGiro, {36, 30, 80});
+    Balanco(0).adCoeficiente[0] = 2;
+
+    RegistroItem& i = AdicionarInsumoPrincipal({1000, 5, 4, 6, 10, 0, 10, 60, 30});
+    Preencher(i.adImpostos, {18, 12, 5, 5, 14, 1.65, 2.1, 7.6, 9.65});
+    Preencher(i.adCapitalGiro, {36, 10, 300, 50, 30});
+
+    RegistroItem& o = AdicionarDemaisInsumo({10, 2, 3, 4, 0, 0, 0, 100, 0});
+    Preencher(o.adImpostos, {12, 0, 0, 0, 0, 1.65, 0, 7.6, 0});
+    Preencher(o.adCapitalGiro, {18, 0, 0, 100, 36});
+
+    Preencher(AdicionarCustoFixo({50, 120}).adCapitalGiro, {100, 30});
+    Preencher(AdicionarCustoVariavel({5}).adCapitalGiro, {50, 72});
+
+    RegistroItem& b = AdicionarBenfeitoria();
+    b.adBase[1] = 20;     // life
+    b.adBase[6] = 10000;  // new value
+    Preencher(AdicionarEquipamento().adBase, {2000, 5}, 7);
+}

@@ -32,6 +32,11 @@ public:
     // Copies values into a section of a row, from column nPrimeira on.
     static void Preencher(double* adSecao, std::initializer_list<double> valores, int nPrimeira = 0);
 
+    // A three-year study (horizon from a 400 % rate) with one product, one main input, one
+    // other input, one fixed and one variable cost, every sales tax and purchase credit
+    // non-zero, maintenance and depreciation: the study the hand-worked tables describe.
+    void MontarEstudoComImpostos();
+
 private:
     RegistroItem& Adicionar(CListaItens* pLista, int nIndiceQuantidade, std::initializer_list<double> base);
 
