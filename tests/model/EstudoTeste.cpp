@@ -56,6 +56,9 @@ RegistroItem& EstudoTeste::AdicionarCustoFixo(std::initializer_list<double> base
 RegistroItem& EstudoTeste::AdicionarCustoVariavel(std::initializer_list<double> base) {
     return Adicionar(m_doc.m_pCustosVariaveis, QTD_CUSTOS_VARIAVEIS, base);
 }
+RegistroItem& EstudoTeste::AdicionarItemCaires(std::initializer_list<double> base) {
+    return Adicionar(m_doc.m_pItensCaires, QTD_ITENS_CAIRES, base);
+}
 
 void EstudoTeste::MontarEstudoComImpostos() {
     RegistroEstudo& r = Estudo();

@@ -23,6 +23,7 @@ public:
     RegistroItem& AdicionarEquipamento(std::initializer_list<double> base = {});
     RegistroItem& AdicionarCustoFixo(std::initializer_list<double> base = {});
     RegistroItem& AdicionarCustoVariavel(std::initializer_list<double> base = {});
+    RegistroItem& AdicionarItemCaires(std::initializer_list<double> base = {});
 
     RegistroItem& Produto(int i) { return *(*m_doc.m_pProdutos)[i]; }
     RegistroItem& InsumoPrincipal(int i) { return *(*m_doc.m_pInsumosPrincipais)[i]; }
