@@ -130,5 +130,9 @@ private:
     struct CacheMotor;
     struct ApagarCacheMotor { void operator()(CacheMotor* p) const; };
     CacheMotor& PrepararCache(bool bInsumos);
+    // After AplicarCenario: keeps the cache only when the tables came out as they were and
+    // the mass balances and tax rates it was built from are unchanged.
+    void RevalidarCacheMotor(bool bTabelasIguais);
+    void SomarImpostos(int nAno, double& dFluxo, double& dCapitalGiro);
     std::unique_ptr<CacheMotor, ApagarCacheMotor> m_pCacheMotor;
 };

@@ -53,7 +53,7 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
 
     double T[MAX_ANOS] = {};
     double R[MAX_ANOS] = {};
-    for (int y = 0; y < N; ++y) R[y] = GetReceitaTotal(y);
+    for (int y = 0; y < N; ++y) R[y] = c.adReceitaTotal[std::size_t(y)];
 
     // Fixed costs at their working-capital percentage; variable costs on the revenue.
     const int nFixos = motor::ContagemItensLista(r, m_pCustosFixos, QTD_CUSTOS_FIXOS);
@@ -97,12 +97,12 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
 
     // Taxes paid later, and the receivables.
     for (int y = 0; y < N; ++y) {
-        const double dImpostos = GetImpostosLiquidos(y, false);
+        const double dImpostos = c.adImpostosCapitalGiro[std::size_t(y)];
         T[y] += dImpostos;
         t[CG_IMPOSTOS][y] = r.nDiasPagamentoImpostos * dImpostos / 360.0;
         for (int p = 0; p < c.nProdutos; ++p) {
             const double* g = (*m_pProdutos)[p]->adCapitalGiro;
-            t[CG_VENDA_PRODUTOS][y] += GetReceitaProduto(y, p) * g[1] / 360.0 * g[2] / 100.0;
+            t[CG_VENDA_PRODUTOS][y] += c.adReceita[std::size_t(y) * c.nProdutos + p] * g[1] / 360.0 * g[2] / 100.0;
         }
     }
 
@@ -119,7 +119,7 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
     double dSomaR = 0.0, dSomaD = 0.0;
     for (int y = 0; y < N; ++y) {
         for (int p = 0; p < c.nProdutos; ++p) {
-            const double Rp = GetReceitaProduto(y, p);
+            const double Rp = c.adReceita[std::size_t(y) * c.nProdutos + p];
             dSomaR += Rp;
             dSomaD += Rp * (*m_pProdutos)[p]->adCapitalGiro[0] / 360.0;
         }

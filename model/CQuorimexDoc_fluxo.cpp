@@ -24,12 +24,12 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
     for (int y = 0; y < N; ++y) {
         t[FC_CAPITAL_GIRO][y] = cg[CG_INVESTIMENTO][y];
         t[FC_CUSTOS_FIXOS][y] = dFixos;
-        const double R = GetReceitaTotal(y);
+        const double R = c.adReceitaTotal[std::size_t(y)];
         for (int i = 0; i < nVariaveis; ++i) t[FC_DEMAIS_CUSTOS_VARIAVEIS][y] += (*m_pCustosVariaveis)[i]->adBase[0] / 100.0 * R;
         for (int j = 0; j < c.nInsumos; ++j) t[FC_INSUMOS_PRINCIPAIS][y] += c.adCustoPrincipal[std::size_t(y) * c.nInsumos + j];
         for (int o = 0; o < c.nDemais; ++o) t[FC_DEMAIS_INSUMOS][y] += c.adCustoDemais[std::size_t(y) * c.nDemais + o];
         t[FC_RECEITA_BRUTA][y] = R;
-        t[FC_IMPOSTOS][y] = GetImpostosLiquidos(y, true);
+        t[FC_IMPOSTOS][y] = c.adImpostosFluxo[std::size_t(y)];
     }
 
     // Maintenance enters only once the study is calculated.

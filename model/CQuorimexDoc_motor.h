@@ -2,10 +2,31 @@
 // Inside the engine only: the per-item formulas of growth, quantity sold, price and input
 // cost, shared by the engine's per-scenario cache and its direct path, and the cache.
 #include "model/CQuorimexDoc.h"
+#include "model/Impostos.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace motor {
+
+// Whole powers of a base exactly as std::pow gives them. Within one scenario many items
+// share a growth or price rate, so the powers of a base already asked for are kept
+// (exponents 0..nMaior); a table built with nMaior < 0 keeps nothing.
+class Potencias {
+public:
+    explicit Potencias(int nMaior = -1) : m_nMaior(nMaior) {}
+    double operator()(double dBase, int nExpoente);
+
+private:
+    int m_nMaior;
+    std::unordered_map<std::uint64_t, std::size_t> m_indice;  // base's bits -> first power
+    std::vector<double> m_adPotencias;
+    // The two bases asked for last: an item asks for its own bases year after year.
+    std::uint64_t m_anUltimas[2] = {~0ull, ~0ull};
+    std::size_t m_anIndices[2] = {0, 0};
+};
 
 // Items the engine reads: the record's count, cut to the list and to the scenario table.
 int ContagemItens(const RegistroEstudo& r, const CListaItens* pLista, int nIndiceQuantidade);
@@ -25,7 +46,7 @@ double ManutencaoCriticidade(const RegistroEstudo& r, const CListaItens* pEquipa
 int AnoLimite(double dColuna, int nAnos);
 
 // Production of year n relative to the first year (product row P).
-double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos);
+double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos, Potencias& pot);
 
 // How much product the critical main input's capacity allows. A product without a mass
 // balance, or whose critical input is not one of the study's main inputs, has no capacity
@@ -39,7 +60,7 @@ inline double QuantidadeVendida(double dFator, const LinhaCenario& P, double dCa
 }
 
 // Price of year n relative to the first year.
-double FatorPreco(const LinhaCenario& P, int nAno, int nAnos);
+double FatorPreco(const LinhaCenario& P, int nAno, int nAnos, Potencias& pot);
 
 // Revenue by market from the quantity sold and the price factor.
 void ReceitaMercados(const LinhaCenario& P, double dQuantidade, double dPreco, double& dEstado,
@@ -50,15 +71,21 @@ inline double Coeficiente(const RegistroBalancoMassa* pBalanco, int j) {
     return (!pBalanco || pBalanco->abCoproduto[j]) ? 0.0 : pBalanco->adCoeficiente[j];
 }
 
+// Consumption [year x input] = the sum over the products of quantity sold [year x product]
+// x coefficient [product x input], for the first nBalancos products.
+void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
+                     int nBalancos, int nProdutos, int nInsumos);
+
 // Cost growth of an input (columns 4 and 5) in year n.
-double FatorCusto(const LinhaCenario& I, int nAno, int nAnos);
+double FatorCusto(const LinhaCenario& I, int nAno, int nAnos, Potencias& pot);
 
 // Cost of a main input from its consumption.
-double CustoInsumoPrincipal(const LinhaCenario& I, double dConsumo, int nAno, int nAnos);
+double CustoInsumoPrincipal(const LinhaCenario& I, double dConsumo, int nAno, int nAnos, Potencias& pot);
 
 // Cost of an other input; dVolume = sum of F(n, p) x first-year production, dVolumeBase =
 // sum of first-year production.
-double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVolume, double dVolumeBase);
+double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVolume, double dVolumeBase,
+                          Potencias& pot);
 
 } // namespace motor
 
@@ -74,6 +101,20 @@ struct CQuorimexDoc::CacheMotor {
     std::vector<double> adEstado, adOutrosEstados, adExportacao;
     std::vector<double> adVolume;  // per year
     double dVolumeBase = 0;
+    std::vector<double> adReceita;       // per product and year, all markets
+    std::vector<double> adReceitaTotal;  // per year
     std::vector<double> adCustoDemais;
     std::vector<double> adConsumo, adCustoPrincipal;
+    std::vector<double> adImpostosFluxo, adImpostosCapitalGiro;  // per year, net
+    std::vector<AliquotasVenda> aAliquotasProdutos;
+    std::vector<AliquotasCompra> aAliquotasInsumos, aAliquotasDemais;
+
+    // What the cache was built from besides the scenario tables, so that applying the same
+    // scenario to unchanged data keeps it: the mass balances' consumption part and the
+    // items' tax rates.
+    std::vector<unsigned char> abBalancos;
+    std::vector<double> adAliquotas;
 };
+
+// Bytes of a mass-balance record the engine reads: coefficients to the yield.
+constexpr std::size_t TAMANHO_BALANCO_MOTOR = offsetof(RegistroBalancoMassa, dCapacidade);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace motor {
 
@@ -15,13 +16,29 @@ int ContagemItens(const RegistroEstudo& r, const CListaItens* pLista, int nIndic
     return n < 0 ? 0 : n;
 }
 
+double Potencias::operator()(double dBase, int nExpoente) {
+    if (nExpoente < 0 || nExpoente > m_nMaior) return std::pow(dBase, double(nExpoente));
+    std::uint64_t nBits;
+    std::memcpy(&nBits, &dBase, sizeof nBits);
+    if (nBits == m_anUltimas[0]) return m_adPotencias[m_anIndices[0] + std::size_t(nExpoente)];
+    if (nBits == m_anUltimas[1]) return m_adPotencias[m_anIndices[1] + std::size_t(nExpoente)];
+    auto [it, bNova] = m_indice.try_emplace(nBits, m_adPotencias.size());
+    if (bNova)
+        for (int k = 0; k <= m_nMaior; ++k) m_adPotencias.push_back(std::pow(dBase, double(k)));
+    m_anUltimas[1] = m_anUltimas[0];
+    m_anIndices[1] = m_anIndices[0];
+    m_anUltimas[0] = nBits;
+    m_anIndices[0] = it->second;
+    return m_adPotencias[it->second + std::size_t(nExpoente)];
+}
+
 int AnoLimite(double dColuna, int nAnos) {
     constexpr double dMaior = 1000000.0; // far beyond any horizon
     if (!(dColuna >= 1.0)) return nAnos;
     return dColuna > dMaior ? int(dMaior) : int(dColuna);
 }
 
-double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos) {
+double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos, Potencias& pot) {
     const double* c = P.adValor;
     if (nAno <= 0) return 1.0;
     double F = 1.0;
@@ -31,7 +48,7 @@ double FatorCrescimento(const LinhaCenario& P, int nAno, int nAnos) {
     int L = AnoLimite(c[6], nAnos);
     if (L < 5) L = 5;
     const int nExpoente = nAno < L ? nAno - 4 : L - 5;
-    return F * std::pow(1.0 + c[5] / 100.0, double(nExpoente));
+    return F * pot(1.0 + c[5] / 100.0, nExpoente);
 }
 
 double CapacidadeProduto(const RegistroBalancoMassa* pBalanco, const LinhaCenario* aInsumos, int nInsumos) {
@@ -41,11 +58,11 @@ double CapacidadeProduto(const RegistroBalancoMassa* pBalanco, const LinhaCenari
     return (pBalanco->dRendimento / 100.0) * (pBalanco->dPercMaximo / 100.0) * aInsumos[j].adValor[0];
 }
 
-double FatorPreco(const LinhaCenario& P, int nAno, int nAnos) {
+double FatorPreco(const LinhaCenario& P, int nAno, int nAnos, Potencias& pot) {
     if (nAno <= 0) return 1.0;
     const int L = AnoLimite(P.adValor[10], nAnos);
     const int nExpoente = nAno < L ? nAno : L - 1;
-    return std::pow(1.0 + P.adValor[9] / 100.0, double(nExpoente));
+    return pot(1.0 + P.adValor[9] / 100.0, nExpoente);
 }
 
 void ReceitaMercados(const LinhaCenario& P, double q, double h, double& dEstado, double& dOutrosEstados,
@@ -56,24 +73,65 @@ void ReceitaMercados(const LinhaCenario& P, double q, double h, double& dEstado,
     dExportacao = q * h * c[8] * c[11] / 100.0;
 }
 
-double FatorCusto(const LinhaCenario& I, int nAno, int nAnos) {
+double FatorCusto(const LinhaCenario& I, int nAno, int nAnos, Potencias& pot) {
     const int L = AnoLimite(I.adValor[5], nAnos);
     const int nExpoente = nAno < L ? nAno : L - 1;
-    return std::pow(1.0 + I.adValor[4] / 100.0, double(nExpoente));
+    return pot(1.0 + I.adValor[4] / 100.0, nExpoente);
 }
 
-double CustoInsumoPrincipal(const LinhaCenario& I, double dConsumo, int nAno, int nAnos) {
+double CustoInsumoPrincipal(const LinhaCenario& I, double dConsumo, int nAno, int nAnos, Potencias& pot) {
     const double* c = I.adValor;
     const double A = (c[1] * c[6] + c[2] * c[7] + c[3] * c[8]) / 100.0;
-    return dConsumo * A * FatorCusto(I, nAno, nAnos);
+    return dConsumo * A * FatorCusto(I, nAno, nAnos, pot);
 }
 
-double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVolume, double dVolumeBase) {
+double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVolume, double dVolumeBase,
+                          Potencias& pot) {
     const double* c = O.adValor;
     double dCusto = c[0] * (c[1] * c[6] + c[2] * c[7] + c[3] * c[8]) / 100.0;
     if (nAno == 0) return dCusto;
     if (dVolumeBase > 0.0) dCusto *= dVolume / dVolumeBase;
-    return dCusto * FatorCusto(O, nAno, nAnos);
+    return dCusto * FatorCusto(O, nAno, nAnos, pot);
+}
+
+void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
+                     int nBalancos, int nProdutos, int nInsumos) {
+    // Each cell is summed over the products in list order starting from 0, as the plain sum
+    // is. Blocks of 4 years x 4 inputs keep their sums in registers; the quantities and the
+    // coefficients of a block are first laid out product after product, so they are read in
+    // a row.
+    constexpr int B = 4;
+    auto celula = [&](int n, int j) {
+        double dSoma = 0.0;
+        for (int p = 0; p < nBalancos; ++p)
+            dSoma += adQuantidade[std::size_t(n) * nProdutos + p] * adCoeficiente[std::size_t(p) * nInsumos + j];
+        adConsumo[std::size_t(n) * nInsumos + j] = dSoma;
+    };
+    const int nAnosBloco = nAnos - nAnos % B, nInsumosBloco = nInsumos - nInsumos % B;
+    const std::size_t nPainel = std::size_t(nBalancos) * B;
+    std::vector<double> adQ(std::size_t(nAnosBloco / B) * nPainel), adK(std::size_t(nInsumosBloco / B) * nPainel);
+    for (int n = 0; n < nAnosBloco; ++n)
+        for (int p = 0; p < nBalancos; ++p)
+            adQ[std::size_t(n / B) * nPainel + std::size_t(p) * B + n % B] = adQuantidade[std::size_t(n) * nProdutos + p];
+    for (int p = 0; p < nBalancos; ++p)
+        for (int j = 0; j < nInsumosBloco; ++j)
+            adK[std::size_t(j / B) * nPainel + std::size_t(p) * B + j % B] = adCoeficiente[std::size_t(p) * nInsumos + j];
+
+    for (int j0 = 0; j0 < nInsumosBloco; j0 += B) {
+        const double* kPainel = adK.data() + std::size_t(j0 / B) * nPainel;
+        for (int n0 = 0; n0 < nAnosBloco; n0 += B) {
+            const double* q = adQ.data() + std::size_t(n0 / B) * nPainel;
+            const double* k = kPainel;
+            double s[B][B] = {};
+            for (int p = 0; p < nBalancos; ++p, q += B, k += B)
+                for (int a = 0; a < B; ++a)
+                    for (int b = 0; b < B; ++b) s[a][b] += q[a] * k[b];
+            for (int a = 0; a < B; ++a)
+                for (int b = 0; b < B; ++b) adConsumo[std::size_t(n0 + a) * nInsumos + j0 + b] = s[a][b];
+        }
+    }
+    for (int n = 0; n < nAnos; ++n)
+        for (int j = n < nAnosBloco ? nInsumosBloco : 0; j < nInsumos; ++j) celula(n, j);
 }
 
 } // namespace motor
@@ -84,11 +142,57 @@ void CQuorimexDoc::InvalidarCacheMotor() {
     if (m_pCacheMotor) m_pCacheMotor->bValido = m_pCacheMotor->bInsumosProntos = false;
 }
 
+namespace {
+
+// The mass balances' consumption part and the tax rates of products and inputs, as the
+// cache keeps them to compare with.
+void CopiarOrigem(const CListaBalancoMassa* pBalancos, int nBalancos, const CListaItens* const aListas[3],
+                  const int anItens[3], std::vector<unsigned char>& abBalancos, std::vector<double>& adAliquotas) {
+    abBalancos.resize(std::size_t(nBalancos) * TAMANHO_BALANCO_MOTOR);
+    for (int p = 0; p < nBalancos; ++p)
+        std::memcpy(abBalancos.data() + std::size_t(p) * TAMANHO_BALANCO_MOTOR, (*pBalancos)[p], TAMANHO_BALANCO_MOTOR);
+    adAliquotas.clear();
+    for (int l = 0; l < 3; ++l)
+        for (int i = 0; i < anItens[l]; ++i) {
+            const double* a = (*aListas[l])[i]->adImpostos;
+            adAliquotas.insert(adAliquotas.end(), a, a + NUM_COLUNAS_DADOS);
+        }
+}
+
+bool OrigemIgual(const CListaBalancoMassa* pBalancos, int nBalancos, const CListaItens* const aListas[3],
+                 const int anItens[3], const std::vector<unsigned char>& abBalancos, const std::vector<double>& adAliquotas) {
+    if (abBalancos.size() != std::size_t(nBalancos) * TAMANHO_BALANCO_MOTOR) return false;
+    for (int p = 0; p < nBalancos; ++p)
+        if (std::memcmp(abBalancos.data() + std::size_t(p) * TAMANHO_BALANCO_MOTOR, (*pBalancos)[p], TAMANHO_BALANCO_MOTOR) != 0)
+            return false;
+    std::size_t k = 0;
+    for (int l = 0; l < 3; ++l)
+        for (int i = 0; i < anItens[l]; ++i, k += NUM_COLUNAS_DADOS)
+            if (k + NUM_COLUNAS_DADOS > adAliquotas.size() ||
+                std::memcmp(adAliquotas.data() + k, (*aListas[l])[i]->adImpostos, sizeof(double) * NUM_COLUNAS_DADOS) != 0)
+                return false;
+    return k == adAliquotas.size();
+}
+
+} // namespace
+
+void CQuorimexDoc::RevalidarCacheMotor(bool bTabelasIguais) {
+    if (!m_pCacheMotor || !m_pCacheMotor->bValido) return;
+    CacheMotor& c = *m_pCacheMotor;
+    const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
+    const int anItens[3] = {c.nProdutos, c.nInsumos, c.nDemais};
+    if (!bTabelasIguais || c.nCenario != m_nCenarioTabelas || !m_pBalancoMassa ||
+        c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos) ||
+        !OrigemIgual(m_pBalancoMassa, c.nBalancos, aListas, anItens, c.abBalancos, c.adAliquotas))
+        InvalidarCacheMotor();
+}
+
 CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
     if (!m_pCacheMotor) m_pCacheMotor.reset(new CacheMotor);
     CacheMotor& c = *m_pCacheMotor;
     const int nAnos = GetNumAnos(m_nCenarioTabelas);
     m_nAnosTabelas = nAnos;
+    motor::Potencias pot(nAnos);
 
     const bool bCarregado = m_bListasCarregadas && m_pEstudo;
     const int nProdutos = bCarregado ? motor::ContagemItens(*m_pEstudo, m_pProdutos, QTD_PRODUTOS) : 0;
@@ -108,13 +212,26 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
         c.nDemais = nDemais;
         c.nBalancos = nBalancos;
         c.bInsumosProntos = false;
+        const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
+        const int anItens[3] = {nProdutos, nInsumos, nDemais};
+        CopiarOrigem(m_pBalancoMassa, nBalancos, aListas, anItens, c.abBalancos, c.adAliquotas);
+        c.aAliquotasProdutos.resize(std::size_t(nProdutos));
+        for (int p = 0; p < nProdutos; ++p) c.aAliquotasProdutos[std::size_t(p)] = PrepararAliquotasVenda((*m_pProdutos)[p]->adImpostos);
+        c.aAliquotasInsumos.resize(std::size_t(nInsumos));
+        for (int j = 0; j < nInsumos; ++j)
+            c.aAliquotasInsumos[std::size_t(j)] = PrepararAliquotasCompra((*m_pInsumosPrincipais)[j]->adImpostos);
+        c.aAliquotasDemais.resize(std::size_t(nDemais));
+        for (int o = 0; o < nDemais; ++o) c.aAliquotasDemais[std::size_t(o)] = PrepararAliquotasCompra((*m_pDemaisInsumos)[o]->adImpostos);
+
         const std::size_t nCelulas = std::size_t(nAnos) * std::size_t(nProdutos);
-        c.adFator.assign(nCelulas, 0.0);
-        c.adQuantidade.assign(nCelulas, 0.0);
-        c.adEstado.assign(nCelulas, 0.0);
-        c.adOutrosEstados.assign(nCelulas, 0.0);
-        c.adExportacao.assign(nCelulas, 0.0);
+        c.adFator.resize(nCelulas);
+        c.adQuantidade.resize(nCelulas);
+        c.adEstado.resize(nCelulas);
+        c.adOutrosEstados.resize(nCelulas);
+        c.adExportacao.resize(nCelulas);
+        c.adReceita.resize(nCelulas);
         c.adVolume.assign(std::size_t(nAnos), 0.0);
+        c.adReceitaTotal.assign(std::size_t(nAnos), 0.0);
         c.dVolumeBase = 0.0;
         for (int p = 0; p < nProdutos; ++p) {
             const LinhaCenario& P = m_aCenarioProdutos[p];
@@ -123,49 +240,52 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
                                                                 m_aCenarioInsumosPrincipais, nInsumos);
             for (int n = 0; n < nAnos; ++n) {
                 const std::size_t i = std::size_t(n) * nProdutos + p;
-                const double F = motor::FatorCrescimento(P, n, nAnos);
+                const double F = motor::FatorCrescimento(P, n, nAnos, pot);
                 const double q = motor::QuantidadeVendida(F, P, dCapacidade);
                 c.adFator[i] = F;
                 c.adQuantidade[i] = q;
-                motor::ReceitaMercados(P, q, motor::FatorPreco(P, n, nAnos), c.adEstado[i], c.adOutrosEstados[i],
+                motor::ReceitaMercados(P, q, motor::FatorPreco(P, n, nAnos, pot), c.adEstado[i], c.adOutrosEstados[i],
                                        c.adExportacao[i]);
+                c.adReceita[i] = c.adEstado[i] + c.adOutrosEstados[i] + c.adExportacao[i];
             }
         }
         // Summed over the products in list order for each year, as the direct path does.
         for (int n = 0; n < nAnos; ++n) {
-            double S = 0.0;
-            for (int p = 0; p < nProdutos; ++p) S += c.adFator[std::size_t(n) * nProdutos + p] * m_aCenarioProdutos[p].adValor[0];
+            double S = 0.0, R = 0.0;
+            for (int p = 0; p < nProdutos; ++p) {
+                const std::size_t i = std::size_t(n) * nProdutos + p;
+                S += c.adFator[i] * m_aCenarioProdutos[p].adValor[0];
+                R += c.adReceita[i];
+            }
             c.adVolume[std::size_t(n)] = S;
+            c.adReceitaTotal[std::size_t(n)] = R;
         }
-        c.adCustoDemais.assign(std::size_t(nAnos) * std::size_t(nDemais), 0.0);
+        c.adCustoDemais.resize(std::size_t(nAnos) * std::size_t(nDemais));
         for (int o = 0; o < nDemais; ++o)
             for (int n = 0; n < nAnos; ++n)
                 c.adCustoDemais[std::size_t(n) * nDemais + o] =
-                    motor::CustoDemaisInsumos(m_aCenarioDemaisInsumos[o], n, nAnos, c.adVolume[std::size_t(n)], c.dVolumeBase);
+                    motor::CustoDemaisInsumos(m_aCenarioDemaisInsumos[o], n, nAnos, c.adVolume[std::size_t(n)], c.dVolumeBase, pot);
         c.bValido = true;
     }
 
     if (bInsumos && !c.bInsumosProntos) {
-        c.adConsumo.assign(std::size_t(nAnos) * std::size_t(nInsumos), 0.0);
-        std::vector<double> adCoef(std::size_t(nInsumos), 0.0);
-        // Product by product, so each year's sum over the products keeps the list order.
-        for (int p = 0; p < nBalancos; ++p) {
-            const RegistroBalancoMassa* mb = (*m_pBalancoMassa)[p];
-            for (int j = 0; j < nInsumos; ++j) adCoef[std::size_t(j)] = motor::Coeficiente(mb, j);
-            for (int n = 0; n < nAnos; ++n) {
-                const double q = c.adQuantidade[std::size_t(n) * nProdutos + p];
-                double* pLinha = c.adConsumo.data() + std::size_t(n) * nInsumos;
-                const double* pCoef = adCoef.data();
-                for (int j = 0; j < nInsumos; ++j) pLinha[j] += q * pCoef[j];
-            }
-        }
-        c.adCustoPrincipal.assign(c.adConsumo.size(), 0.0);
+        c.adConsumo.resize(std::size_t(nAnos) * std::size_t(nInsumos));  // every cell is written
+        std::vector<double> adCoef(std::size_t(nBalancos) * std::size_t(nInsumos), 0.0);
+        for (int p = 0; p < nBalancos; ++p)
+            for (int j = 0; j < nInsumos; ++j)
+                adCoef[std::size_t(p) * nInsumos + j] = motor::Coeficiente((*m_pBalancoMassa)[p], j);
+        motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), adCoef.data(), nAnos, nBalancos, nProdutos, nInsumos);
+        c.adCustoPrincipal.resize(c.adConsumo.size());
         for (int j = 0; j < nInsumos; ++j)
             for (int n = 0; n < nAnos; ++n) {
                 const std::size_t i = std::size_t(n) * nInsumos + j;
-                c.adCustoPrincipal[i] = motor::CustoInsumoPrincipal(m_aCenarioInsumosPrincipais[j], c.adConsumo[i], n, nAnos);
+                c.adCustoPrincipal[i] = motor::CustoInsumoPrincipal(m_aCenarioInsumosPrincipais[j], c.adConsumo[i], n, nAnos, pot);
             }
         c.bInsumosProntos = true;
+        // Net taxes of every year in both forms, one pass over the items.
+        c.adImpostosFluxo.assign(std::size_t(nAnos), 0.0);
+        c.adImpostosCapitalGiro.assign(std::size_t(nAnos), 0.0);
+        for (int n = 0; n < nAnos; ++n) SomarImpostos(n, c.adImpostosFluxo[std::size_t(n)], c.adImpostosCapitalGiro[std::size_t(n)]);
     }
     return c;
 }
@@ -176,7 +296,8 @@ double CQuorimexDoc::GetFatorCrescimento(int nAno, int nProduto) {
     const CacheMotor& c = PrepararCache(false);
     if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return 0.0;
     if (nAno < c.nAnos) return c.adFator[std::size_t(nAno) * c.nProdutos + nProduto];
-    return motor::FatorCrescimento(m_aCenarioProdutos[nProduto], nAno, c.nAnos);
+    motor::Potencias pot;
+    return motor::FatorCrescimento(m_aCenarioProdutos[nProduto], nAno, c.nAnos, pot);
 }
 
 double CQuorimexDoc::GetQuantidadeVendida(int nAno, int nProduto) {
@@ -184,8 +305,9 @@ double CQuorimexDoc::GetQuantidadeVendida(int nAno, int nProduto) {
     if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return 0.0;
     if (nAno < c.nAnos) return c.adQuantidade[std::size_t(nAno) * c.nProdutos + nProduto];
     const LinhaCenario& P = m_aCenarioProdutos[nProduto];
+    motor::Potencias pot;
     return motor::QuantidadeVendida(
-        motor::FatorCrescimento(P, nAno, c.nAnos), P,
+        motor::FatorCrescimento(P, nAno, c.nAnos, pot), P,
         motor::CapacidadeProduto(nProduto < c.nBalancos ? (*m_pBalancoMassa)[nProduto] : nullptr,
                                  m_aCenarioInsumosPrincipais, c.nInsumos));
 }
@@ -213,20 +335,25 @@ void CQuorimexDoc::GetReceitaMercados(int nAno, int nProduto, double& dEstado, d
         return;
     }
     const LinhaCenario& P = m_aCenarioProdutos[nProduto];
-    motor::ReceitaMercados(P, GetQuantidadeVendida(nAno, nProduto), motor::FatorPreco(P, nAno, c.nAnos), dEstado,
+    motor::Potencias pot;
+    motor::ReceitaMercados(P, GetQuantidadeVendida(nAno, nProduto), motor::FatorPreco(P, nAno, c.nAnos, pot), dEstado,
                            dOutrosEstados, dExportacao);
 }
 
 double CQuorimexDoc::GetReceitaProduto(int nAno, int nProduto) {
+    const CacheMotor& c = PrepararCache(false);
+    if (nAno >= 0 && nAno < c.nAnos && nProduto >= 0 && nProduto < c.nProdutos)
+        return c.adReceita[std::size_t(nAno) * c.nProdutos + nProduto];
     double U, V, W;
     GetReceitaMercados(nAno, nProduto, U, V, W);
     return U + V + W;
 }
 
 double CQuorimexDoc::GetReceitaTotal(int nAno) {
-    const int nProdutos = PrepararCache(false).nProdutos;
+    const CacheMotor& c = PrepararCache(false);
+    if (nAno >= 0 && nAno < c.nAnos) return c.adReceitaTotal[std::size_t(nAno)];
     double R = 0.0;
-    for (int p = 0; p < nProdutos; ++p) R += GetReceitaProduto(nAno, p);
+    for (int p = 0; p < c.nProdutos; ++p) R += GetReceitaProduto(nAno, p);
     return R;
 }
 
@@ -234,8 +361,9 @@ double CQuorimexDoc::GetCustoInsumoPrincipal(int nAno, int nInsumo) {
     const CacheMotor& c = PrepararCache(true);
     if (nAno < 0 || nInsumo < 0 || nInsumo >= c.nInsumos) return 0.0;
     if (nAno < c.nAnos) return c.adCustoPrincipal[std::size_t(nAno) * c.nInsumos + nInsumo];
+    motor::Potencias pot;
     return motor::CustoInsumoPrincipal(m_aCenarioInsumosPrincipais[nInsumo], GetConsumoInsumoPrincipal(nAno, nInsumo),
-                                       nAno, c.nAnos);
+                                       nAno, c.nAnos, pot);
 }
 
 double CQuorimexDoc::GetCustoDemaisInsumos(int nAno, int nInsumo) {
@@ -244,27 +372,53 @@ double CQuorimexDoc::GetCustoDemaisInsumos(int nAno, int nInsumo) {
     if (nAno < c.nAnos) return c.adCustoDemais[std::size_t(nAno) * c.nDemais + nInsumo];
     double S = 0.0;
     for (int p = 0; p < c.nProdutos; ++p) S += GetFatorCrescimento(nAno, p) * m_aCenarioProdutos[p].adValor[0];
-    return motor::CustoDemaisInsumos(m_aCenarioDemaisInsumos[nInsumo], nAno, c.nAnos, S, c.dVolumeBase);
+    motor::Potencias pot;
+    return motor::CustoDemaisInsumos(m_aCenarioDemaisInsumos[nInsumo], nAno, c.nAnos, S, c.dVolumeBase, pot);
 }
 
 double CQuorimexDoc::GetImpostosLiquidos(int nAno, bool bFluxoCaixa) {
     const CacheMotor& c = PrepararCache(true);
     if (nAno < 0) return 0.0;
-    double dTotal = 0.0;
+    if (nAno < c.nAnos) return bFluxoCaixa ? c.adImpostosFluxo[std::size_t(nAno)] : c.adImpostosCapitalGiro[std::size_t(nAno)];
+    double dFluxo, dCapitalGiro;
+    SomarImpostos(nAno, dFluxo, dCapitalGiro);
+    return bFluxoCaixa ? dFluxo : dCapitalGiro;
+}
+
+// Sales taxes of every product plus the import duty less the credits of every input, in
+// the cash-flow form (every credit) and the working-capital form (ICMS and IPI credits).
+void CQuorimexDoc::SomarImpostos(int nAno, double& dFluxo, double& dCapitalGiro) {
+    const CacheMotor& c = *m_pCacheMotor;
+    const bool bNoHorizonte = nAno < c.nAnos;  // then the year's values are remembered
+    dFluxo = dCapitalGiro = 0.0;
     for (int p = 0; p < c.nProdutos; ++p) {
         double U, V, W;
-        GetReceitaMercados(nAno, p, U, V, W);
-        dTotal += CalcularImpostosVenda((*m_pProdutos)[p]->adImpostos, U, V, W).Total();
+        if (bNoHorizonte) {
+            const std::size_t i = std::size_t(nAno) * c.nProdutos + p;
+            U = c.adEstado[i];
+            V = c.adOutrosEstados[i];
+            W = c.adExportacao[i];
+        } else {
+            GetReceitaMercados(nAno, p, U, V, W);
+        }
+        const double dVenda = CalcularImpostosVenda(c.aAliquotasProdutos[std::size_t(p)], U, V, W).Total();
+        dFluxo += dVenda;
+        dCapitalGiro += dVenda;
     }
-    auto somarInsumos = [&](const CListaItens& lista, const LinhaCenario* aTabela, int nItens, bool bPrincipal) {
+    auto somarInsumos = [&](const std::vector<AliquotasCompra>& aAliquotas, const LinhaCenario* aTabela, int nItens,
+                            bool bPrincipal) {
         for (int j = 0; j < nItens; ++j) {
-            const double C = bPrincipal ? GetCustoInsumoPrincipal(nAno, j) : GetCustoDemaisInsumos(nAno, j);
+            double C;
+            if (bNoHorizonte)
+                C = bPrincipal ? c.adCustoPrincipal[std::size_t(nAno) * c.nInsumos + j] : c.adCustoDemais[std::size_t(nAno) * c.nDemais + j];
+            else
+                C = bPrincipal ? GetCustoInsumoPrincipal(nAno, j) : GetCustoDemaisInsumos(nAno, j);
             const double* s = aTabela[j].adValor;
-            const ImpostosCompra t = CalcularImpostosCompra(lista[j]->adImpostos, C, s[6], s[7], s[8]);
-            dTotal += bFluxoCaixa ? t.LiquidoFluxoCaixa() : t.LiquidoCapitalGiro();
+            const ImpostosCompra t = CalcularImpostosCompra(aAliquotas[std::size_t(j)], C, s[6], s[7], s[8]);
+            dFluxo += t.LiquidoFluxoCaixa();
+            dCapitalGiro += t.LiquidoCapitalGiro();
         }
     };
-    somarInsumos(*m_pInsumosPrincipais, m_aCenarioInsumosPrincipais, c.nInsumos, true);
-    somarInsumos(*m_pDemaisInsumos, m_aCenarioDemaisInsumos, c.nDemais, false);
-    return dTotal;
+    somarInsumos(c.aAliquotasInsumos, m_aCenarioInsumosPrincipais, c.nInsumos, true);
+    somarInsumos(c.aAliquotasDemais, m_aCenarioDemaisInsumos, c.nDemais, false);
 }

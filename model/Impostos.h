@@ -43,10 +43,19 @@ struct ImpostosVenda {
     double Total() const;
 };
 
+// A product's rates as fractions, with the IPI divisors of each market, for computing its
+// taxes year after year.
+struct AliquotasVenda {
+    double e[12];                          // rate / 100, indexed by AliquotaProduto
+    double dIpiEstado, dIpiOutros, dIpiExportacao;   // 1 + IPI rate / 100
+};
+AliquotasVenda PrepararAliquotasVenda(const double* adAliquotas);
+
 // dEstado, dOutrosEstados, dExportacao: the product's revenue inside the state, to other
 // states and exported; adAliquotas: the product's section 2.
 ImpostosVenda CalcularImpostosVenda(const double* adAliquotas, double dEstado, double dOutrosEstados,
                                     double dExportacao);
+ImpostosVenda CalcularImpostosVenda(const AliquotasVenda& a, double dEstado, double dOutrosEstados, double dExportacao);
 
 // The import duty and the eight purchase credits of one input in one year.
 struct ImpostosCompra {
@@ -64,7 +73,16 @@ struct ImpostosCompra {
     double LiquidoCapitalGiro() const { return dImpostoImportacao - CreditosIcmsIpi(); }
 };
 
+// An input's rates as fractions, with the IPI divisors of its purchases.
+struct AliquotasCompra {
+    double f[9];                 // rate / 100, indexed by AliquotaInsumo
+    double dIpiEstado, dIpiOutros;   // 1 + IPI rate / 100
+};
+AliquotasCompra PrepararAliquotasCompra(const double* adAliquotas);
+
 // dCusto: the input's cost of the year; the shares (percent) are the scenario's columns
 // 6 (imported), 7 (inside the state) and 8 (other states); adAliquotas: its section 2.
 ImpostosCompra CalcularImpostosCompra(const double* adAliquotas, double dCusto, double dPercImportado,
+                                      double dPercEstado, double dPercOutrosEstados);
+ImpostosCompra CalcularImpostosCompra(const AliquotasCompra& a, double dCusto, double dPercImportado,
                                       double dPercEstado, double dPercOutrosEstados);
