@@ -1,6 +1,7 @@
 #include "resources/Strings.h"
 
 #include "resources/ids.h"
+#include "resources/idsComandos.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,6 +27,38 @@ constexpr Entrada kTabela[] = {
     {IDP_FALHA_LER_ARQUIVO, "Não foi possível ler o arquivo %1: o arquivo está danificado ou incompleto."},
     {IDP_FALHA_GRAVAR_ARQUIVO, "Não foi possível gravar o arquivo %1. As alterações não foram salvas."},
     {IDP_ACESSO_NEGADO, "Acesso ao arquivo negado !"},
+    {IDS_ABRIR, "Abrir"},
+    {IDS_TODOS_ARQUIVOS, "Todos os arquivos (*.*)"},
+    {IDS_BOTAO_OK, "OK"},
+    {IDS_BOTAO_CANCELAR, "Cancelar"},
+    {IDS_BOTAO_SIM, "&Sim"},
+    {IDS_BOTAO_NAO, "&Não"},
+    {IDS_BOTAO_ANULAR, "&Anular"},
+    {IDS_BOTAO_REPETIR, "&Repetir"},
+    {IDS_BOTAO_IGNORAR, "&Ignorar"},
+    {IDP_DDX_INTEIRO, "Digite um número inteiro."},
+    {IDP_DDX_NUMERO, "Digite um número."},
+    {IDP_DDX_INTEIRO_FAIXA, "Digite um número inteiro entre %1 e %2."},
+    {IDP_DDX_NUMERO_FAIXA, "Digite um número entre %1 e %2."},
+    {IDP_DDX_TAMANHO_TEXTO, "Digite no máximo %1 caracteres."},
+    {ID_FILE_NEW, "Cria um novo documento\nNovo"},
+    {ID_FILE_OPEN, "Abre um documento existente\nAbrir"},
+    {ID_FILE_CLOSE, "Fecha o documento ativo\nFechar"},
+    {ID_FILE_SAVE, "Salva o documento ativo\nSalvar"},
+    {ID_FILE_SAVE_AS, "Salva o documento ativo com um novo nome\nSalvar Como"},
+    {ID_FILE_PRINT_SETUP, "Altera a impressora e suas opções\nConfigurar Impressora"},
+    {ID_FILE_PRINT, "Imprime o documento ativo\nImprimir"},
+    {ID_FILE_PRINT_PREVIEW, "Mostra as páginas inteiras\nVisualizar Impressão"},
+    {ID_EDIT_COPY, "Copia a seleção para a área de transferência\nCopiar"},
+    {ID_EDIT_CUT, "Recorta a seleção para a área de transferência\nRecortar"},
+    {ID_EDIT_FIND, "Localiza o texto especificado\nLocalizar"},
+    {ID_EDIT_PASTE, "Insere o conteúdo da área de transferência\nColar"},
+    {ID_EDIT_UNDO, "Desfaz a última ação\nDesfazer"},
+    {ID_APP_EXIT, "Encerra o programa; pergunta se deseja salvar os documentos\nSair"},
+    {ID_CONTEXT_HELP, "Mostra a ajuda do botão, menu ou janela clicado\nAjuda"},
+    {ID_INDICATOR_CAPS, "CAP"},
+    {ID_INDICATOR_NUM, "NUM"},
+    {ID_INDICATOR_SCRL, "SCRL"},
 };
 
 static_assert(std::is_sorted(std::begin(kTabela), std::end(kTabela),

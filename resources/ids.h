@@ -20,4 +20,21 @@ enum : unsigned {
     IDP_FALHA_LER_ARQUIVO,
     IDP_FALHA_GRAVAR_ARQUIVO,
     IDP_ACESSO_NEGADO,
+
+    // The platform layer's texts: file questions, message-box buttons, data exchange.
+    IDS_ABRIR = 0xE010,
+    IDS_TODOS_ARQUIVOS,
+    IDS_BOTAO_OK,
+    IDS_BOTAO_CANCELAR,
+    IDS_BOTAO_SIM,
+    IDS_BOTAO_NAO,
+    IDS_BOTAO_ANULAR,
+    IDS_BOTAO_REPETIR,
+    IDS_BOTAO_IGNORAR,
+    IDP_DDX_INTEIRO,
+    IDP_DDX_NUMERO,
+    IDP_DDX_INTEIRO_FAIXA,
+    IDP_DDX_NUMERO_FAIXA,
+    IDP_DDX_TAMANHO_TEXTO,
+    // The framework's command prompts ("prompt\ntip") share the command ids (idsComandos.h).
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Prompt.h"
 #include "resources/Strings.h"
 #include "resources/ids.h"
+#include "resources/idsComandos.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,7 +24,17 @@ CViewBase::~CViewBase() {
 std::size_t CArchive::Read(void* p, std::size_t n) { return std::fread(p, 1, n, m_pArquivo); }
 std::size_t CArchive::Write(const void* p, std::size_t n) { return std::fwrite(p, 1, n, m_pArquivo); }
 
-CDocument::CDocument() = default;
+CDocument::CDocument() {
+    MapaDe(this)
+        .Comando(ID_FILE_CLOSE, &CDocument::OnFileClose)
+        .Comando(ID_FILE_SAVE, &CDocument::OnFileSave)
+        .Comando(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs);
+}
+
+void CDocument::OnFileClose() {
+    if (!SaveModified()) return;
+    OnCloseDocument();
+}
 
 CDocument::~CDocument() {
     for (CViewBase* v : m_views) v->m_pDocument = nullptr;

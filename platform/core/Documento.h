@@ -2,6 +2,8 @@
 // The document base of the document/view framework, in its part that needs no window system:
 // path name and title, modified flag, the views to update with a hint, the save question,
 // and opening and saving through the document's own operations.
+#include "platform/core/Comandos.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -52,12 +54,18 @@ public:
     virtual void FecharJanelasDocumento(CDocument* pDoc) {}
 };
 
-class CDocument {
+// A command target: Close, Save and Save As are its own commands.
+class CDocument : public CCmdTarget {
 public:
     CDocument();
     virtual ~CDocument();
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
+
+    // Close (save question first), Save, Save As.
+    void OnFileClose();
+    void OnFileSave() { DoFileSave(); }
+    void OnFileSaveAs() { DoSave(std::string()); }
 
     static void InstalarHospedeiro(HospedeiroDocumentos* p);
     static HospedeiroDocumentos& Hospedeiro();

@@ -1,0 +1,615 @@
+#include "platform/Molduras.h"
+
+#include "platform/Aplicacao.h"
+#include "platform/Impressao.h"
+#include "resources/Recursos.h"
+#include "resources/Strings.h"
+#include "resources/idsComandos.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+std::vector<CFrameWnd*>& ListaFrames() {
+    static std::vector<CFrameWnd*> l;
+    return l;
+}
+CMDIFrameWnd* g_pPrincipal = nullptr;
+
+// The menu-item state behind a QAction.
+class CCmdUIAcao : public CCmdUI {
+public:
+    explicit CCmdUIAcao(QAction* a) : m_pAcao(a) { m_nID = a->data().toUInt(); }
+    void Enable(bool bOn) override { CCmdUI::Enable(bOn); m_pAcao->setEnabled(bOn); }
+    void SetCheck(int n) override {
+        CCmdUI::SetCheck(n);
+        m_pAcao->setCheckable(true);
+        m_pAcao->setChecked(n != 0);
+    }
+    void SetText(const std::string& t) override { CCmdUI::SetText(t); m_pAcao->setText(QString::fromStdString(t)); }
+
+private:
+    QAction* m_pAcao;
+};
+} // namespace
+
+CMDIFrameWnd* JanelaPrincipal() { return g_pPrincipal; }
+void DefinirJanelaPrincipal(CMDIFrameWnd* p) { g_pPrincipal = p; }
+
+// ====================================================================== CView
+CView::CView() {
+    Attach(this);
+    RegistrarJanela(this, this);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CView::~CView() {
+    if (m_pFrame) m_pFrame->RemoverView(this);
+    if (CDocument* d = GetDocument()) d->RemoveView(this);
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+void CView::OnUpdate(CViewBase*, long, void*) { update(); }
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo) {
+    // Without a page count only the first page prints.
+    if (pInfo && pInfo->GetMaxPage() == CPrintInfo::kPaginasDesconhecidas)
+        pInfo->m_bContinuePrinting = pInfo->m_nCurPage == 1;
+}
+void CView::OnActivateView(bool bActivate, CView* pActivateView, CView*) {
+    if (bActivate && pActivateView == this) setFocus(Qt::OtherFocusReason);
+}
+
+void CView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    CDC dc(&p, this);
+    OnPrepareDC(&dc, nullptr);
+    OnDraw(&dc);
+}
+
+bool CView::OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) {
+    if (DespacharProprio(nID, nCode, pExtra, pResult, pCmdUI)) return true;
+    CDocument* d = GetDocument();
+    return d && d->OnCmdMsg(nID, nCode, pExtra, pResult, pCmdUI);
+}
+
+CFrameWnd* CView::GetParentFrame() const { return m_pFrame ? m_pFrame : CWnd::GetParentFrame(); }
+
+bool CView::DestroyWindow() {
+    if (m_bDestruindo) return false;
+    m_bDestruindo = true;
+    OnDestroy();
+    if (m_pFrame) m_pFrame->RemoverView(this);
+    m_pFrame = nullptr;
+    // A document whose last view goes is closed with it (unless it is closing already).
+    if (CDocument* d = GetDocument()) {
+        d->RemoveView(this);
+        if (d->GetViews().empty() && d->m_bAutoDelete) d->OnCloseDocument();
+    }
+    hide();
+    deleteLater();
+    return true;
+}
+
+// ====================================================================== CFrameWnd
+CFrameWnd::CFrameWnd() {
+    ListaFrames().push_back(this);
+    MapaDe(this).Comando(ID_FILE_CLOSE, [this] {
+        // Close of a frame with no document of its own: just close the window.
+        OnClose();
+    });
+}
+
+CFrameWnd::~CFrameWnd() {
+    auto& l = ListaFrames();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    for (CView* v : m_views) v->m_pFrame = nullptr;
+}
+
+const std::vector<CFrameWnd*>& CFrameWnd::Frames() { return ListaFrames(); }
+
+bool CFrameWnd::LoadFrame(unsigned nIDResource, unsigned dwStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    m_dwStyle = dwStyle;
+    if (!PreCreateWindow(m_dwStyle)) return false;
+    if (!CriarJanela(pParentWnd)) return false;
+    if (pContext) m_pDocumentoContexto = pContext->m_pCurrentDoc;
+    // The title is the first sub-string of the resource's string.
+    std::string titulo = SubString(CarregarString(nIDResource), 0);
+    if (!titulo.empty()) GetWidget()->setWindowTitle(QString::fromStdString(titulo));
+    if (OnCreate() == -1) return false;
+    if (!OnCreateClient(pContext)) return false;
+    return true;
+}
+
+bool CFrameWnd::OnCreateClient(CCreateContext* pContext) {
+    if (!pContext || !pContext->m_pNewViewClass) return true;
+    CView* v = CreateView(pContext);
+    if (!v) return false;
+    SetActiveView(v, false);
+    return true;
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* pContext) {
+    if (!pContext->m_pNewViewClass || !pContext->m_pNewViewClass->criarView) return nullptr;
+    CView* v = pContext->m_pNewViewClass->criarView();
+    if (!v) return nullptr;
+    QWidget* area = AreaCliente();
+    v->setParent(area);
+    if (area->layout()) area->layout()->addWidget(v);
+    DefinirIdControle(v, AFX_IDW_PANE_FIRST + unsigned(m_views.size()));
+    v->m_pFrame = this;
+    m_views.push_back(v);
+    if (pContext->m_pCurrentDoc) pContext->m_pCurrentDoc->AddView(v);
+    v->show();
+    return v;
+}
+
+void CFrameWnd::RemoverView(CView* pView) {
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+    if (m_pViewActive == pView) m_pViewActive = nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible) {
+    if (!m_pViewActive && !m_views.empty()) SetActiveView(m_views.front(), false);
+    std::vector<CView*> views = m_views;
+    for (CView* v : views) v->OnInitialUpdate();
+    OnUpdateFrameTitle(true);
+    if (bMakeVisible) ActivateFrame();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow) {
+    if (QWidget* w = GetWidget()) {
+        if (nCmdShow == SW_SHOWMAXIMIZED) w->showMaximized();
+        else w->show();
+    }
+}
+
+void CFrameWnd::OnUpdateFrameTitle(bool bAddToTitle) {
+    CDocument* d = GetActiveDocument();
+    if (!(m_dwStyle & FWS_ADDTOTITLE) || !bAddToTitle || !d || !GetWidget()) return;
+    GetWidget()->setWindowTitle(QString::fromStdString(d->GetTitle()));
+}
+
+void CFrameWnd::SetActiveView(CView* pView, bool bNotify) {
+    CView* antes = m_pViewActive;
+    if (antes == pView) return;
+    m_pViewActive = pView;
+    if (!bNotify) return;
+    if (antes) antes->OnActivateView(false, pView, antes);
+    if (pView) pView->OnActivateView(true, pView, antes);
+}
+
+CDocument* CFrameWnd::GetActiveDocument() {
+    if (m_pViewActive && m_pViewActive->GetDocument()) return m_pViewActive->GetDocument();
+    return m_pDocumentoContexto;
+}
+
+bool CFrameWnd::OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) {
+    if (m_pViewActive && m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pResult, pCmdUI)) return true;
+    return DespacharProprio(nID, nCode, pExtra, pResult, pCmdUI);
+}
+
+void CFrameWnd::OnClose() {
+    CDocument* d = GetActiveDocument();
+    if (d) {
+        bool bUltima = true;
+        for (CFrameWnd* f : Frames())
+            if (f != this && !f->IsDestroying() && f->GetActiveDocument() == d) bUltima = false;
+        if (bUltima) {
+            if (!d->SaveModified()) return;
+            d->OnCloseDocument(); // destroys this frame with the others of the document
+            return;
+        }
+    }
+    DestroyWindow();
+}
+
+bool CFrameWnd::DestroyWindow() {
+    if (m_bDestruindo) return false;
+    m_bDestruindo = true;
+    // The views first, while the frame still exists; no close message, no save question.
+    std::vector<CView*> views = m_views;
+    for (CView* v : views) v->DestroyWindow();
+    OnDestroy();
+    if (QWidget* w = GetWidget()) {
+        w->hide();
+        w->deleteLater();
+    }
+    return true;
+}
+
+// ====================================================================== CMDIChildWnd
+CMDIChildWnd::CMDIChildWnd() {
+    Attach(this);
+    RegistrarJanela(this, this);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+}
+
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const { return JanelaPrincipal(); }
+
+bool CMDIChildWnd::CriarJanela(CWnd*) {
+    CMDIFrameWnd* pai = JanelaPrincipal();
+    if (!pai) return false;
+    m_pSub = pai->AreaMDI()->addSubWindow(this);
+    m_pSub->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_pSub->installEventFilter(this);
+    if (QFileInfo(QString(":/icones/%1.png").arg(m_nIDHelp)).exists())
+        m_pSub->setWindowIcon(QIcon(QString(":/icones/%1.png").arg(m_nIDHelp)));
+    return true;
+}
+
+bool CMDIChildWnd::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_pSub && e->type() == QEvent::Close && !m_bDestruindo) {
+        e->ignore();
+        OnClose();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* e) {
+    if (m_bDestruindo) return;
+    e->ignore();
+    OnClose();
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow) {
+    if (!m_pSub) { CFrameWnd::ActivateFrame(nCmdShow); return; }
+    show();
+    if (nCmdShow == SW_SHOWMAXIMIZED) m_pSub->showMaximized();
+    else if (nCmdShow == SW_SHOWMINIMIZED) m_pSub->showMinimized();
+    else m_pSub->show();
+    MDIActivate();
+}
+
+void CMDIChildWnd::MDIActivate() {
+    if (CMDIFrameWnd* f = GetMDIFrame()) f->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIMaximize() { if (m_pSub) m_pSub->showMaximized(); }
+
+void CMDIChildWnd::OnUpdateFrameTitle(bool bAddToTitle) {
+    CFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+    if (m_pSub) m_pSub->setWindowTitle(windowTitle());
+}
+
+bool CMDIChildWnd::DestroyWindow() {
+    if (m_bDestruindo) return false;
+    CMDIFrameWnd* f = GetMDIFrame();
+    CFrameWnd::DestroyWindow();
+    if (f && f->m_pAtivo == this) {
+        f->m_pAtivo = nullptr;
+        f->AoAtivarFilho();
+    }
+    if (m_pSub) {
+        m_pSub->removeEventFilter(this);
+        if (f) f->AreaMDI()->removeSubWindow(m_pSub);
+        m_pSub->hide();
+        m_pSub->deleteLater();
+    }
+    return true;
+}
+
+// ====================================================================== CMDIFrameWnd
+CMDIFrameWnd::CMDIFrameWnd() {
+    Attach(this);
+    RegistrarJanela(this, this);
+    MapaDe(this)
+        .Comando(ID_WINDOW_CASCADE, [this] { m_pArea->cascadeSubWindows(); })
+        .Comando(ID_WINDOW_TILE_HORZ, [this] { m_pArea->tileSubWindows(); })
+        .Comando(ID_WINDOW_TILE_VERT, [this] { m_pArea->tileSubWindows(); })
+        .Comando(ID_NEXT_PANE, [this] { m_pArea->activateNextSubWindow(); })
+        .Comando(ID_PREV_PANE, [this] { m_pArea->activatePreviousSubWindow(); })
+        .Comando(ID_VIEW_STATUS_BAR, [this] { OnBarCheck(ID_VIEW_STATUS_BAR); })
+        .Atualizar(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) { OnUpdateControlBarMenu(ui); });
+}
+
+CMDIFrameWnd::~CMDIFrameWnd() {
+    if (g_pPrincipal == this) g_pPrincipal = nullptr;
+}
+
+bool CMDIFrameWnd::CriarJanela(CWnd*) {
+    if (!m_pArea) {
+        m_pArea = new QMdiArea(this);
+        m_pArea->setViewMode(QMdiArea::SubWindowView);
+        setCentralWidget(m_pArea);
+        QObject::connect(m_pArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+            CMDIChildWnd* c = s ? dynamic_cast<CMDIChildWnd*>(JanelaDe(s->widget())) : nullptr;
+            if (c && c->IsDestroying()) c = nullptr;
+            if (!s) return; // the area loses focus; the last active child stays active
+            if (c != m_pAtivo) {
+                m_pAtivo = c;
+                AoAtivarFilho();
+            }
+        });
+    }
+    if (!g_pPrincipal) g_pPrincipal = this;
+    if (QFileInfo(QString(":/icones/%1.png").arg(m_nIDHelp)).exists())
+        setWindowIcon(QIcon(QString(":/icones/%1.png").arg(m_nIDHelp)));
+    DefinirMenu(m_nIDHelp);
+    if (const TabelaAceleradores* t = recursos::Aceleradores(m_nIDHelp))
+        for (const Acelerador& a : t->teclas) {
+            auto* s = new QShortcut(QKeySequence(QString::fromStdString(a.tecla)), this);
+            unsigned id = a.nId;
+            QObject::connect(s, &QShortcut::activated, this, [this, id] {
+                // A key runs its command only when the command is enabled now.
+                CCmdUI ui;
+                ui.m_nID = id;
+                ui.DoUpdate(this, true);
+                if (ui.m_bEnabled) OnCommand(id);
+            });
+        }
+    return true;
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* p) {
+    if (p && p->SubJanela()) m_pArea->setActiveSubWindow(p->SubJanela());
+    if (p != m_pAtivo) {
+        m_pAtivo = p;
+        AoAtivarFilho();
+    }
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const { return m_pAtivo; }
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+    if (m_pAtivo) return m_pAtivo;
+    return this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() {
+    return m_pAtivo ? m_pAtivo->GetActiveDocument() : nullptr;
+}
+
+void CMDIFrameWnd::AoAtivarFilho() {
+    // The menu bar follows the active child's resource.
+    unsigned nMenu = m_nIDHelp;
+    if (m_pAtivo && recursos::MenuDe(m_pAtivo->GetResourceId())) nMenu = m_pAtivo->GetResourceId();
+    if (nMenu != m_nMenuAtual) DefinirMenu(nMenu);
+    if (m_pAtivo && m_pAtivo->GetActiveView()) {
+        CView* v = m_pAtivo->GetActiveView();
+        v->OnActivateView(true, v, nullptr);
+    }
+    AtualizarBarras();
+}
+
+QAction* CMDIFrameWnd::Acao(unsigned nId) {
+    QAction*& a = m_acoes[nId];
+    if (!a) {
+        a = new QAction(this);
+        a->setData(nId);
+        // Status-bar prompt and tool tip: the command's string, "prompt\ntip".
+        std::string s = CarregarString(nId);
+        a->setStatusTip(QString::fromStdString(SubString(s, 0)));
+        std::string dica = SubString(s, 1);
+        if (!dica.empty()) a->setToolTip(QString::fromStdString(dica));
+        QObject::connect(a, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+    }
+    return a;
+}
+
+void CMDIFrameWnd::MontarMenu(QMenu* pMenu, const std::vector<ItemMenu>& itens, std::size_t& i) {
+    for (; i < itens.size(); ++i) {
+        const ItemMenu& it = itens[i];
+        switch (it.tipo) {
+        case ItemMenu::FimPopup: return;
+        case ItemMenu::Separador: pMenu->addSeparator(); break;
+        case ItemMenu::Popup: {
+            QMenu* sub = pMenu->addMenu(QString::fromStdString(it.texto));
+            QObject::connect(sub, &QMenu::aboutToShow, this, [this, sub] { AtualizarMenu(sub); });
+            ++i;
+            MontarMenu(sub, itens, i);
+            break;
+        }
+        case ItemMenu::Item: {
+            QAction* a = Acao(it.nId);
+            if (it.nId == ID_FILE_MRU_FILE1) a->setProperty("qrxRecentes", true);
+            a->setText(QString::fromStdString(it.texto));
+            pMenu->addAction(a);
+            break;
+        }
+        }
+    }
+}
+
+void CMDIFrameWnd::DefinirMenu(unsigned nIdMenu) {
+    const Menu* m = recursos::MenuDe(nIdMenu);
+    m_nMenuAtual = nIdMenu;
+    QMenuBar* barra = menuBar();
+    barra->clear();
+    if (!m) return;
+    for (std::size_t i = 0; i < m->itens.size(); ++i) {
+        const ItemMenu& it = m->itens[i];
+        if (it.tipo == ItemMenu::Popup) {
+            QMenu* sub = barra->addMenu(QString::fromStdString(it.texto));
+            QObject::connect(sub, &QMenu::aboutToShow, this, [this, sub] { AtualizarMenu(sub); });
+            ++i;
+            MontarMenu(sub, m->itens, i);
+        } else if (it.tipo == ItemMenu::Item) {
+            barra->addAction(Acao(it.nId));
+        }
+    }
+}
+
+QMenu* CMDIFrameWnd::Popup(const std::string& texto) const {
+    QMenu* achado = nullptr;
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->text().toStdString() == texto) achado = a->menu();
+    return achado;
+}
+
+void CMDIFrameWnd::MontarArquivosRecentes(QMenu* pMenu) {
+    // The recent-file placeholder becomes one item per file, "&1 path".
+    QAction* marca = nullptr;
+    for (QAction* a : pMenu->actions())
+        if (a->property("qrxRecentes").toBool()) marca = a;
+    if (!marca) return;
+    for (QAction* a : m_acoesRecentes) pMenu->removeAction(a);
+    m_acoesRecentes.clear();
+    CWinApp* app = AfxGetApp();
+    const auto arquivos = app ? app->ArquivosRecentes() : std::vector<std::string>{};
+    marca->setVisible(arquivos.empty());
+    marca->setEnabled(false);
+    QAction* depois = nullptr;
+    auto lista = pMenu->actions();
+    auto pos = lista.indexOf(marca);
+    if (pos + 1 < lista.size()) depois = lista[pos + 1];
+    for (std::size_t k = 0; k < arquivos.size(); ++k) {
+        QAction* a = Acao(ID_FILE_MRU_FILE1 + unsigned(k));
+        a->setText(QString("&%1 %2").arg(k + 1).arg(QString::fromStdString(arquivos[k])));
+        a->setVisible(true);
+        pMenu->insertAction(depois, a);
+        m_acoesRecentes.push_back(a);
+    }
+}
+
+void CMDIFrameWnd::AtualizarMenu(QMenu* pMenu) {
+    MontarArquivosRecentes(pMenu);
+    for (QAction* a : pMenu->actions()) {
+        if (a->isSeparator() || a->menu() || !a->isVisible()) continue;
+        if (a->property("qrxRecentes").toBool()) continue;
+        CCmdUIAcao ui(a);
+        ui.DoUpdate(this, true);
+    }
+}
+
+void CMDIFrameWnd::AtualizarBarras() {
+    for (auto& [id, barra] : m_barras)
+        for (QAction* a : barra->actions()) {
+            if (a->isSeparator()) continue;
+            CCmdUIAcao ui(a);
+            ui.DoUpdate(this, true);
+        }
+}
+
+QToolBar* CMDIFrameWnd::CriarBarra(unsigned nIdBarra, unsigned nIdRecurso, const std::string& titulo) {
+    const BarraFerramentas* r = recursos::Barra(nIdRecurso);
+    if (!r) return nullptr;
+    QPixmap tira(QString::fromStdString(r->imagem));
+    auto* barra = addToolBar(QString::fromStdString(titulo));
+    barra->setObjectName(QString("barra%1").arg(nIdBarra));
+    barra->setIconSize(QSize(r->cxImagem, r->cyImagem));
+    DefinirIdControle(barra, nIdBarra);
+    int nImagem = 0;
+    for (unsigned id : r->botoes) {
+        if (id == 0) { barra->addSeparator(); continue; }
+        QAction* a = Acao(id);
+        if (!tira.isNull() && a->icon().isNull())
+            a->setIcon(QIcon(tira.copy(nImagem * r->cxImagem, 0, r->cxImagem, r->cyImagem)));
+        ++nImagem;
+        barra->addAction(a);
+    }
+    m_barras[nIdBarra] = barra;
+    MapaDe(this)
+        .Comando(nIdBarra, [this, nIdBarra] { OnBarCheck(nIdBarra); })
+        .Atualizar(nIdBarra, [this](CCmdUI* ui) { OnUpdateControlBarMenu(ui); });
+    return barra;
+}
+
+QToolBar* CMDIFrameWnd::Barra(unsigned nIdBarra) const {
+    auto it = m_barras.find(nIdBarra);
+    return it == m_barras.end() ? nullptr : it->second;
+}
+
+void CMDIFrameWnd::CriarBarraStatus(const std::vector<unsigned>& indicadores) {
+    QStatusBar* s = statusBar();
+    DefinirIdControle(s, ID_VIEW_STATUS_BAR);
+    m_pMensagem = new QLabel(s);
+    s->addWidget(m_pMensagem, 1);
+    for (unsigned id : indicadores) {
+        auto* l = new QLabel(QString::fromStdString(SubString(CarregarString(id), 0)), s);
+        DefinirIdControle(l, id);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        s->addPermanentWidget(l);
+    }
+}
+
+void CMDIFrameWnd::SetMessageText(const std::string& texto) {
+    if (m_pMensagem) m_pMensagem->setText(QString::fromStdString(texto));
+    else statusBar()->showMessage(QString::fromStdString(texto));
+}
+
+void CMDIFrameWnd::OnBarCheck(unsigned nIdBarra) {
+    QWidget* w = nIdBarra == ID_VIEW_STATUS_BAR ? static_cast<QWidget*>(statusBar()) : Barra(nIdBarra);
+    if (w) w->setVisible(w->isHidden());
+}
+
+void CMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI) {
+    QWidget* w = pCmdUI->m_nID == ID_VIEW_STATUS_BAR ? static_cast<QWidget*>(statusBar()) : Barra(pCmdUI->m_nID);
+    pCmdUI->Enable(w != nullptr);
+    pCmdUI->SetCheck(w && !w->isHidden() ? 1 : 0);
+}
+
+bool CMDIFrameWnd::OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) {
+    if (m_pAtivo && !m_pAtivo->IsDestroying() && m_pAtivo->OnCmdMsg(nID, nCode, pExtra, pResult, pCmdUI))
+        return true;
+    if (DespacharProprio(nID, nCode, pExtra, pResult, pCmdUI)) return true;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pResult, pCmdUI);
+}
+
+void CMDIFrameWnd::OnDropFiles(const std::vector<std::string>& arquivos) {
+    if (CWinApp* app = AfxGetApp())
+        for (const auto& a : arquivos) app->OpenDocumentFile(a);
+}
+
+void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void CMDIFrameWnd::dropEvent(QDropEvent* e) {
+    std::vector<std::string> arquivos;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile()) arquivos.push_back(u.toLocalFile().toStdString());
+    if (arquivos.empty()) return;
+    e->acceptProposedAction();
+    OnDropFiles(arquivos);
+}
+
+void CMDIFrameWnd::OnClose() {
+    CWinApp* app = AfxGetApp();
+    if (app && !app->SaveAllModified()) return;
+    if (app) app->CloseAllDocuments(false);
+    DestroyWindow();
+}
+
+bool CMDIFrameWnd::DestroyWindow() {
+    if (m_bDestruindo) return false;
+    // The children first, each without its close message.
+    std::vector<CFrameWnd*> filhos;
+    for (CFrameWnd* f : Frames())
+        if (f != this && dynamic_cast<CMDIChildWnd*>(f)) filhos.push_back(f);
+    for (CFrameWnd* f : filhos) f->DestroyWindow();
+    m_pAtivo = nullptr;
+    CFrameWnd::DestroyWindow();
+    if (g_pPrincipal == this) g_pPrincipal = nullptr;
+    return true;
+}
+
+void CMDIFrameWnd::closeEvent(QCloseEvent* e) {
+    if (m_bDestruindo) return;
+    e->ignore();
+    OnClose();
+}

@@ -1,0 +1,243 @@
+#pragma once
+// Document/view/frame: views, frames, MDI child and main frames, run-time classes and the
+// creation context. Commands reach the active view, its document, the child frame, the main
+// frame, then the application. A frame's destroy (no close message; views go first) is kept
+// apart from its close (the save question for the last frame of a document).
+#include "platform/Janela.h"
+#include "platform/core/Documento.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDC;
+class CPrintInfo;
+class CView;
+class CFrameWnd;
+class CDocTemplate;
+class QMdiArea;
+class QMdiSubWindow;
+class QAction;
+class QMenu;
+class QToolBar;
+class QLabel;
+
+// What a template needs to make an object of a class by itself.
+struct CRuntimeClass {
+    std::string m_lpszClassName;
+    std::function<CDocument*()> criarDocumento;
+    std::function<CFrameWnd*()> criarFrame;
+    std::function<CView*()> criarView;
+};
+
+template <class T>
+const CRuntimeClass* ClasseExecucao(const char* nome) {
+    static const CRuntimeClass c = [nome] {
+        CRuntimeClass r;
+        r.m_lpszClassName = nome;
+        if constexpr (std::is_base_of_v<CDocument, T>) r.criarDocumento = [] { return static_cast<CDocument*>(new T); };
+        if constexpr (std::is_base_of_v<CFrameWnd, T>) r.criarFrame = [] { return static_cast<CFrameWnd*>(new T); };
+        if constexpr (std::is_base_of_v<CView, T>) r.criarView = [] { return static_cast<CView*>(new T); };
+        return r;
+    }();
+    return &c;
+}
+#define RUNTIME_CLASS(T) (::ClasseExecucao<T>(#T))
+
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CDocTemplate* m_pNewDocTemplate = nullptr;
+    CView* m_pLastView = nullptr;
+    CFrameWnd* m_pCurrentFrame = nullptr;
+};
+
+// Frame styles the Parts give (kept for the record; Qt frames have their own decorations).
+enum : unsigned {
+    WS_OVERLAPPEDWINDOW = 0x00CF0000,
+    WS_CHILD = 0x40000000,
+    WS_VISIBLE = 0x10000000,
+    WS_CAPTION = 0x00C00000,
+    WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000,
+    WS_MINIMIZEBOX = 0x00020000,
+    WS_MAXIMIZEBOX = 0x00010000,
+    FWS_ADDTOTITLE = 0x00008000,
+};
+
+// ------------------------------------------------------------------ view
+class CView : public QWidget, public CWnd, public CViewBase {
+public:
+    CView();
+    ~CView() override;
+
+    CDocument* GetDocument() const { return CViewBase::GetDocument(); }
+    virtual void OnInitialUpdate();
+    void OnUpdate(CViewBase* pSender, long lHint, void* pHint) override;
+    virtual void OnDraw(CDC* pDC) {}
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void OnActivateFrame(int nState, CFrameWnd* pFrame) {}
+
+    // Printing: the framework's print and preview commands run these.
+    virtual bool OnPreparePrinting(CPrintInfo* pInfo);
+    bool DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView);
+    void OnFilePrint();        // 57607 with the print dialog, 57608 without
+    void OnFilePrintDirect();
+    void OnFilePrintPreview(); // 57609
+
+    bool OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) override;
+    bool DestroyWindow() override;
+    CFrameWnd* GetParentFrame() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    friend class CFrameWnd;
+    CFrameWnd* m_pFrame = nullptr;
+};
+
+// ------------------------------------------------------------------ frames
+class CFrameWnd : public CWnd {
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    // Creates the frame's window from a resource id (menu, icon, title) with its views.
+    virtual bool LoadFrame(unsigned nIDResource, unsigned dwStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    virtual bool PreCreateWindow(unsigned& dwStyle) { return true; }
+    virtual int OnCreate() { return 0; }
+    virtual bool OnCreateClient(CCreateContext* pContext);
+    CView* CreateView(CCreateContext* pContext);
+    void InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible);
+    virtual void ActivateFrame(int nCmdShow = -1);
+    virtual void OnUpdateFrameTitle(bool bAddToTitle);
+
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* pView, bool bNotify = true);
+    virtual CDocument* GetActiveDocument();
+    virtual CFrameWnd* GetActiveFrame() { return this; }
+    const std::vector<CView*>& GetViews() const { return m_views; }
+    unsigned GetResourceId() const { return m_nIDHelp; }
+    void RecalcLayout() {}
+
+    bool OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) override;
+    // Close: the document's save question when this is its last frame; then close or destroy.
+    void OnClose() override;
+    // Destroy: no close message; the views are destroyed first, then the frame.
+    bool DestroyWindow() override;
+    CFrameWnd* GetParentFrame() const override { return nullptr; }
+    bool IsDestroying() const { return m_bDestruindo; }
+
+    // Every frame alive, in creation order.
+    static const std::vector<CFrameWnd*>& Frames();
+
+protected:
+    // The widget the views go into.
+    virtual QWidget* AreaCliente() { return GetWidget(); }
+    // Where the frame's widget is made; LoadFrame calls it once.
+    virtual bool CriarJanela(CWnd* pParentWnd) = 0;
+    void RemoverView(CView* pView);
+
+    unsigned m_nIDHelp = 0;
+    unsigned m_dwStyle = 0;
+    CDocument* m_pDocumentoContexto = nullptr;
+
+private:
+    friend class CView;
+    CView* m_pViewActive = nullptr;
+    std::vector<CView*> m_views;
+};
+
+class CMDIFrameWnd;
+
+class CMDIChildWnd : public QWidget, public CFrameWnd {
+public:
+    CMDIChildWnd();
+    ~CMDIChildWnd() override;
+    CMDIFrameWnd* GetMDIFrame() const;
+    void MDIActivate();
+    void MDIMaximize();
+    void ActivateFrame(int nCmdShow = -1) override;
+    bool DestroyWindow() override;
+    void OnUpdateFrameTitle(bool bAddToTitle) override;
+    QMdiSubWindow* SubJanela() const { return m_pSub; }
+
+protected:
+    bool CriarJanela(CWnd* pParentWnd) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QMdiSubWindow* m_pSub = nullptr;
+};
+
+// The one main window: MDI area, menu bar per active child, toolbars, status bar.
+class CMDIFrameWnd : public QMainWindow, public CFrameWnd {
+public:
+    CMDIFrameWnd();
+    ~CMDIFrameWnd() override;
+
+    CMDIChildWnd* MDIGetActive() const;
+    CFrameWnd* GetActiveFrame() override;
+    CDocument* GetActiveDocument() override;
+    QMdiArea* AreaMDI() const { return m_pArea; }
+    void MDIActivate(CMDIChildWnd* p);
+
+    // Toolbars and status bar.
+    QToolBar* CriarBarra(unsigned nIdBarra, unsigned nIdRecurso, const std::string& titulo);
+    QToolBar* Barra(unsigned nIdBarra) const;
+    void CriarBarraStatus(const std::vector<unsigned>& indicadores);
+    void SetMessageText(const std::string& texto);
+    void OnBarCheck(unsigned nIdBarra);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+
+    // The command shared by menus, toolbars and accelerators.
+    QAction* Acao(unsigned nId);
+    // Update handlers: menus when they open, toolbars on idle.
+    void AtualizarMenu(QMenu* pMenu);
+    void AtualizarBarras();
+    // The menu bar in use (a child's resource, else the frame's).
+    unsigned MenuAtual() const { return m_nMenuAtual; }
+    void DefinirMenu(unsigned nIdMenu);
+    QMenu* Popup(const std::string& texto) const; // a top-level popup by its text
+
+    void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
+    virtual void OnDropFiles(const std::vector<std::string>& arquivos);
+
+    bool OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) override;
+    void OnClose() override;
+    bool DestroyWindow() override;
+
+protected:
+    bool CriarJanela(CWnd* pParentWnd) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void AoAtivarFilho();
+    // Builds a menu of the resource table into a QMenu (popups nested).
+    void MontarMenu(QMenu* pMenu, const std::vector<struct ItemMenu>& itens, std::size_t& i);
+    void MontarArquivosRecentes(QMenu* pMenu);
+
+private:
+    friend class CMDIChildWnd;
+    QMdiArea* m_pArea = nullptr;
+    std::map<unsigned, QAction*> m_acoes;
+    std::map<unsigned, QToolBar*> m_barras;
+    std::vector<QAction*> m_acoesRecentes;
+    QLabel* m_pMensagem = nullptr;
+    unsigned m_nMenuAtual = 0;
+    CMDIChildWnd* m_pAtivo = nullptr;
+};
+
+// The main window, as the application knows it.
+CMDIFrameWnd* JanelaPrincipal();
+void DefinirJanelaPrincipal(CMDIFrameWnd* p);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Draws the toolbar strips and icons of the program (ImageMagick). Run it after changing a
+# picture; the PNG files it writes are the ones in recursos.qrc.
+set -euo pipefail
+cd "$(dirname "$0")"
+f() { # name, then draw primitives on a 16x16 transparent tile
+  local nome=$1; shift
+  convert -size 16x16 xc:none -strokewidth 1 "$@" "tile_$nome.png"
+}
+# Padrão (toolbar 131)
+f novo     -fill white -stroke '#404040' -draw 'polygon 3,1 10,1 13,4 13,14 3,14' -fill '#c0c0c0' -draw 'polygon 10,1 10,4 13,4'
+f abrir    -fill '#e8c040' -stroke '#806010' -draw 'polygon 1,4 6,4 7,5 14,5 14,14 1,14' -fill '#f8e080' -draw 'polygon 3,8 15,8 13,14 1,14'
+f salvar   -fill '#3050a0' -stroke '#102040' -draw 'rectangle 1,1 14,14' -fill white -stroke none -draw 'rectangle 4,2 11,7' -fill '#c0c0c0' -draw 'rectangle 4,10 11,14'
+f localizar -fill none -stroke '#202020' -strokewidth 2 -draw 'circle 6,6 6,10' -draw 'line 9,9 14,14'
+f desfazer -fill none -stroke '#2040c0' -strokewidth 2 -draw 'arc 3,4 13,14 180,360' -fill '#2040c0' -stroke none -draw 'polygon 0,9 6,9 3,5'
+f recortar -fill none -stroke '#202020' -draw 'line 4,1 11,11' -draw 'line 11,1 4,11' -draw 'circle 4,13 4,15' -draw 'circle 11,13 11,15'
+f copiar   -fill white -stroke '#404040' -draw 'rectangle 1,1 9,10' -draw 'rectangle 6,5 14,14'
+f colar    -fill '#b08040' -stroke '#604020' -draw 'rectangle 2,2 12,14' -fill white -draw 'rectangle 6,6 14,15' -fill '#808080' -draw 'rectangle 5,1 9,3'
+f visualizar -fill white -stroke '#404040' -draw 'rectangle 2,1 11,14' -fill none -stroke '#202020' -strokewidth 2 -draw 'circle 10,9 10,12' -draw 'line 12,12 15,15'
+f imprimir -fill white -stroke '#404040' -draw 'rectangle 4,1 11,6' -fill '#a0a0a0' -draw 'rectangle 1,6 14,12' -fill white -draw 'rectangle 4,10 11,15'
+# Edição (toolbar 198)
+f parametros -fill '#f0f0f0' -stroke '#404040' -draw 'rectangle 1,2 14,13' -stroke '#2060c0' -draw 'line 3,5 12,5' -draw 'line 3,8 12,8' -draw 'line 3,11 9,11'
+f cenario  -fill '#60a060' -stroke '#205020' -draw 'polygon 1,14 5,6 8,10 11,3 15,14'
+f benfparam -fill '#c04040' -stroke '#602020' -draw 'polygon 2,8 8,2 14,8' -fill '#e0c0a0' -draw 'rectangle 4,8 12,14'
+f existentes -fill '#e0c0a0' -stroke '#604020' -draw 'rectangle 2,6 7,14' -draw 'rectangle 9,3 14,14'
+f reedicao -fill '#ffd700' -stroke '#806000' -draw 'circle 8,8 8,14' -fill '#806000' -stroke none -draw 'rectangle 7,4 9,12'
+f deprcontabil -fill none -stroke '#c02020' -strokewidth 2 -draw 'line 1,3 14,13' -stroke '#404040' -strokewidth 1 -draw 'line 1,14 15,14'
+f deprfisica -fill '#808080' -stroke '#303030' -draw 'circle 8,8 8,13' -fill white -draw 'circle 8,8 8,10'
+# Ferramentas (toolbar 188)
+f calcular -fill '#d0d0d0' -stroke '#404040' -draw 'rectangle 2,1 13,14' -fill '#80c080' -draw 'rectangle 4,3 11,5' -fill '#404040' -stroke none -draw 'rectangle 4,8 5,9' -draw 'rectangle 7,8 8,9' -draw 'rectangle 10,8 11,9' -draw 'rectangle 4,11 5,12' -draw 'rectangle 7,11 8,12' -draw 'rectangle 10,11 11,12'
+f estatisticas -fill '#4080c0' -stroke '#204060' -draw 'rectangle 1,9 4,14' -draw 'rectangle 6,5 9,14' -draw 'rectangle 11,2 14,14'
+f empreendimento -fill '#a0a0c0' -stroke '#303050' -draw 'polygon 1,14 1,6 5,9 5,6 9,9 9,2 14,2 14,14'
+f fluxo    -fill none -stroke '#208020' -strokewidth 2 -draw 'line 1,12 5,7' -draw 'line 5,7 9,10' -draw 'line 9,10 14,3'
+f receitas -fill '#30a030' -stroke '#105010' -draw 'circle 8,8 8,14' -fill white -stroke none -draw 'rectangle 7,4 9,12' -draw 'rectangle 5,6 11,7' -draw 'rectangle 5,10 11,11'
+f custototal -fill '#c03030' -stroke '#501010' -draw 'circle 8,8 8,14' -fill white -stroke none -draw 'rectangle 4,7 12,9'
+# Opções (toolbar 265)
+f ajudacontexto -fill white -stroke '#202020' -draw 'polygon 1,1 1,12 4,9 6,14 8,13 6,8 10,8' -fill '#2040c0' -stroke none -draw 'circle 12,5 12,8'
+f datahora -fill white -stroke '#404040' -draw 'circle 8,8 8,15' -stroke '#202020' -draw 'line 8,8 8,3' -draw 'line 8,8 12,8'
+f calculadora -fill '#c0c0c0' -stroke '#404040' -draw 'rectangle 3,1 12,14' -fill '#404040' -stroke none -draw 'rectangle 5,6 6,7' -draw 'rectangle 9,6 10,7' -draw 'rectangle 5,10 6,11' -draw 'rectangle 9,10 10,11' -fill '#c0e0c0' -draw 'rectangle 5,2 10,4'
+f sair     -fill '#c08040' -stroke '#603010' -draw 'rectangle 2,1 10,14' -fill '#e02020' -stroke none -draw 'polygon 9,7 15,7 12,4' -draw 'polygon 9,9 15,9 12,12'
+strip() { local saida=$1; shift; convert "${@/#/tile_}" +append "$saida"; }
+strip barra131.png novo.png abrir.png salvar.png localizar.png desfazer.png recortar.png copiar.png colar.png visualizar.png imprimir.png
+strip barra198.png parametros.png cenario.png benfparam.png existentes.png reedicao.png deprcontabil.png deprfisica.png
+strip barra188.png calcular.png estatisticas.png empreendimento.png fluxo.png receitas.png custototal.png
+strip barra265.png ajudacontexto.png datahora.png calculadora.png sair.png
+# Icons 131 (the program) and 176 (a study): 32x32.
+convert -size 32x32 xc:none -fill '#2050a0' -stroke '#102040' -draw 'roundrectangle 1,1 30,30 6,6' \
+  -fill '#f0c030' -stroke none -draw 'polygon 6,25 12,13 17,19 24,7 27,25' -fill white -draw 'rectangle 5,25 27,27' icone131.png
+convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
+  -fill '#2050a0' -stroke none -draw 'rectangle 9,20 12,27' -draw 'rectangle 14,14 17,27' -draw 'rectangle 19,10 22,27' icone176.png
+rm -f tile_*.png
