@@ -732,7 +732,13 @@ void CMSHFlexGrid::DesenharBloco(QPainter& p, const Intervalo& b, const QRect& r
         if (cel.estilo & ESTILO_SUBLINHADO) f.setUnderline(true);
         p.setFont(f);
         p.setPen(texto);
-        p.drawText(ret.adjusted(2, 1, -3, -1), AlinhamentoQt(b.c0, cel.texto), QString::fromStdString(cel.texto));
+        const QRect rcTexto = ret.adjusted(2, 1, -3, -1);
+        const QString s = QString::fromStdString(cel.texto);
+        int flags = AlinhamentoQt(b.c0, cel.texto);
+        // Wrapped text taller than its cell shows its first lines rather than its middle.
+        if (m_bQuebrarLinhas && !(flags & Qt::AlignTop) && p.boundingRect(rcTexto, flags, s).height() > rcTexto.height())
+            flags = (flags & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        p.drawText(rcTexto, flags, s);
     }
 
     p.setPen(cores::paraQt(bFixa ? m_corLinhasFixas : m_corLinhas));
