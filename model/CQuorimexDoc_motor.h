@@ -73,8 +73,9 @@ inline double Coeficiente(const RegistroBalancoMassa* pBalanco, int j) {
 
 // Consumption [year x input] = the sum over the products of quantity sold [year x product]
 // x coefficient [product x input], for the first nBalancos products.
+// adQ and adK: working space, kept between calls.
 void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
-                     int nBalancos, int nProdutos, int nInsumos);
+                     int nBalancos, int nProdutos, int nInsumos, std::vector<double>& adQ, std::vector<double>& adK);
 
 // Cost growth of an input (columns 4 and 5) in year n.
 double FatorCusto(const LinhaCenario& I, int nAno, int nAnos, Potencias& pot);
@@ -114,6 +115,9 @@ struct CQuorimexDoc::CacheMotor {
     // items' tax rates.
     std::vector<unsigned char> abBalancos;
     std::vector<double> adAliquotas;
+
+    // Working space of the consumption, kept so that each scenario reuses it.
+    std::vector<double> adTrabalho[3];
 };
 
 // Bytes of a mass-balance record the engine reads: coefficients to the yield.

@@ -94,40 +94,44 @@ double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVo
     return dCusto * FatorCusto(O, nAno, nAnos, pot);
 }
 
+// Built also for AVX2 processors (wider vectors, the same operations in the same order:
+// no fused multiply-add), chosen when the program loads.
+__attribute__((target_clones("avx2", "default")))
 void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
-                     int nBalancos, int nProdutos, int nInsumos) {
+                     int nBalancos, int nProdutos, int nInsumos, std::vector<double>& adQ, std::vector<double>& adK) {
     // Each cell is summed over the products in list order starting from 0, as the plain sum
-    // is. Blocks of 4 years x 4 inputs keep their sums in registers; the quantities and the
+    // is. Blocks of BA years x BI inputs keep their sums in registers; the quantities and the
     // coefficients of a block are first laid out product after product, so they are read in
     // a row.
-    constexpr int B = 4;
+    constexpr int BA = 4, BI = 8;
     auto celula = [&](int n, int j) {
         double dSoma = 0.0;
         for (int p = 0; p < nBalancos; ++p)
             dSoma += adQuantidade[std::size_t(n) * nProdutos + p] * adCoeficiente[std::size_t(p) * nInsumos + j];
         adConsumo[std::size_t(n) * nInsumos + j] = dSoma;
     };
-    const int nAnosBloco = nAnos - nAnos % B, nInsumosBloco = nInsumos - nInsumos % B;
-    const std::size_t nPainel = std::size_t(nBalancos) * B;
-    std::vector<double> adQ(std::size_t(nAnosBloco / B) * nPainel), adK(std::size_t(nInsumosBloco / B) * nPainel);
+    const int nAnosBloco = nAnos - nAnos % BA, nInsumosBloco = nInsumos - nInsumos % BI;
+    const std::size_t nPainelQ = std::size_t(nBalancos) * BA, nPainelK = std::size_t(nBalancos) * BI;
+    adQ.resize(std::size_t(nAnosBloco / BA) * nPainelQ);
+    adK.resize(std::size_t(nInsumosBloco / BI) * nPainelK);
     for (int n = 0; n < nAnosBloco; ++n)
         for (int p = 0; p < nBalancos; ++p)
-            adQ[std::size_t(n / B) * nPainel + std::size_t(p) * B + n % B] = adQuantidade[std::size_t(n) * nProdutos + p];
+            adQ[std::size_t(n / BA) * nPainelQ + std::size_t(p) * BA + n % BA] = adQuantidade[std::size_t(n) * nProdutos + p];
     for (int p = 0; p < nBalancos; ++p)
         for (int j = 0; j < nInsumosBloco; ++j)
-            adK[std::size_t(j / B) * nPainel + std::size_t(p) * B + j % B] = adCoeficiente[std::size_t(p) * nInsumos + j];
+            adK[std::size_t(j / BI) * nPainelK + std::size_t(p) * BI + j % BI] = adCoeficiente[std::size_t(p) * nInsumos + j];
 
-    for (int j0 = 0; j0 < nInsumosBloco; j0 += B) {
-        const double* kPainel = adK.data() + std::size_t(j0 / B) * nPainel;
-        for (int n0 = 0; n0 < nAnosBloco; n0 += B) {
-            const double* q = adQ.data() + std::size_t(n0 / B) * nPainel;
+    for (int j0 = 0; j0 < nInsumosBloco; j0 += BI) {
+        const double* kPainel = adK.data() + std::size_t(j0 / BI) * nPainelK;
+        for (int n0 = 0; n0 < nAnosBloco; n0 += BA) {
+            const double* q = adQ.data() + std::size_t(n0 / BA) * nPainelQ;
             const double* k = kPainel;
-            double s[B][B] = {};
-            for (int p = 0; p < nBalancos; ++p, q += B, k += B)
-                for (int a = 0; a < B; ++a)
-                    for (int b = 0; b < B; ++b) s[a][b] += q[a] * k[b];
-            for (int a = 0; a < B; ++a)
-                for (int b = 0; b < B; ++b) adConsumo[std::size_t(n0 + a) * nInsumos + j0 + b] = s[a][b];
+            double s[BA][BI] = {};
+            for (int p = 0; p < nBalancos; ++p, q += BA, k += BI)
+                for (int a = 0; a < BA; ++a)
+                    for (int b = 0; b < BI; ++b) s[a][b] += q[a] * k[b];
+            for (int a = 0; a < BA; ++a)
+                for (int b = 0; b < BI; ++b) adConsumo[std::size_t(n0 + a) * nInsumos + j0 + b] = s[a][b];
         }
     }
     for (int n = 0; n < nAnos; ++n)
@@ -270,11 +274,13 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
 
     if (bInsumos && !c.bInsumosProntos) {
         c.adConsumo.resize(std::size_t(nAnos) * std::size_t(nInsumos));  // every cell is written
-        std::vector<double> adCoef(std::size_t(nBalancos) * std::size_t(nInsumos), 0.0);
+        std::vector<double>& adCoef = c.adTrabalho[0];
+        adCoef.resize(std::size_t(nBalancos) * std::size_t(nInsumos));
         for (int p = 0; p < nBalancos; ++p)
             for (int j = 0; j < nInsumos; ++j)
                 adCoef[std::size_t(p) * nInsumos + j] = motor::Coeficiente((*m_pBalancoMassa)[p], j);
-        motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), adCoef.data(), nAnos, nBalancos, nProdutos, nInsumos);
+        motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), adCoef.data(), nAnos, nBalancos, nProdutos,
+                               nInsumos, c.adTrabalho[1], c.adTrabalho[2]);
         c.adCustoPrincipal.resize(c.adConsumo.size());
         for (int j = 0; j < nInsumos; ++j)
             for (int n = 0; n < nAnos; ++n) {

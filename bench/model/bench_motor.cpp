@@ -69,4 +69,18 @@ void BM_SeteCenarios(benchmark::State& state) {
 }
 BENCHMARK(BM_SeteCenarios)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
+// The calculation dialog's repetitions: the cash flow of one scenario again, data unchanged.
+void BM_FluxoCaixaRepetido(benchmark::State& state) {
+    EstudoTeste e;
+    MontarEstudo(e, int(state.range(0)));
+    CTabelaPeriodos fc;
+    fc.SetSize(NUM_LINHAS_FLUXO_CAIXA);
+    e.Doc().CalcularFluxoCaixa(0, fc);
+    for (auto _ : state) {
+        e.Doc().CalcularFluxoCaixa(0, fc);
+        benchmark::DoNotOptimize(fc[FC_VPL][MAX_ANOS - 1]);
+    }
+}
+BENCHMARK(BM_FluxoCaixaRepetido)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -195,4 +195,35 @@ TEST_F(Receita, CacheSegueCenarioTaxasEContagens) {
     EXPECT_DOUBLE_EQ(doc.GetReceitaTotal(0), 160);
 }
 
+// Applying the same scenario again keeps the remembered values only while the mass
+// balance, the tax rates and the items are as they were.
+TEST_F(Receita, CacheSegueEdicoesDoBalancoEDosImpostos) {
+    InsumoFolgado({1, 0, 0, 0, 0, 100});
+    e.AdicionarProduto({100, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 100});
+    e.Balanco(0).adCoeficiente[0] = 1;
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_DOUBLE_EQ(doc.GetCustoInsumoPrincipal(0, 0), 100);
+    EXPECT_EQ(doc.GetImpostosLiquidos(0, true), 0);
+    e.Balanco(0).adCoeficiente[0] = 3;
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_DOUBLE_EQ(doc.GetCustoInsumoPrincipal(0, 0), 300);
+    e.Balanco(0).abCoproduto[0] = 1;
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_EQ(doc.GetCustoInsumoPrincipal(0, 0), 0);
+    e.Produto(0).adImpostos[8] = 10;  // ISS
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_NEAR(doc.GetImpostosLiquidos(0, true), 10, 1e-12);
+    e.Produto(0).adBase[7] = 2;
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_DOUBLE_EQ(doc.GetReceitaProduto(0, 0), 200);
+    e.Balanco(0).dRendimento = 50;  // capacity 0.5 x 1e12: still no limit
+    e.InsumoPrincipal(0).adBase[0] = 100;  // capacity 50
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 50);
+    // an edit without applying again needs the explicit invalidation
+    e.Balanco(0).dPercMaximo = 50;
+    doc.InvalidarCacheMotor();
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 25);
+}
+
 } // namespace
