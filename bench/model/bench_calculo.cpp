@@ -89,4 +89,22 @@ void BM_CustoReedicao(benchmark::State& state) {
 }
 BENCHMARK(BM_CustoReedicao)->Unit(benchmark::kMillisecond);
 
+void BM_VerificarCapacidade(benchmark::State& state) {
+    CalculoMaximo c;
+    for (auto _ : state) benchmark::DoNotOptimize(c.calculo.VerificarCapacidade());
+}
+BENCHMARK(BM_VerificarCapacidade)->Unit(benchmark::kMillisecond);
+
+// The economic values of a calculated study: 7 first values and their repetitions.
+void BM_CalcularValorEconomico(benchmark::State& state) {
+    CalculoMaximo c;
+    c.calculo.ExecutarCalculo();
+    for (auto _ : state) {
+        for (double& v : c.e.Estudo().adValorEconomico) v = 0;
+        c.calculo.CalcularValorEconomico();
+        benchmark::DoNotOptimize(c.e.Estudo().adValorEconomico[6]);
+    }
+}
+BENCHMARK(BM_CalcularValorEconomico)->Unit(benchmark::kMillisecond);
+
 } // namespace
