@@ -222,7 +222,7 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& caminho) {
     for (auto& t : m_templates)
         if (CDocument* d = t->DocumentoAberto(caminho)) {
             for (CFrameWnd* f : CFrameWnd::Frames())
-                if (!f->IsDestroying() && f->GetActiveDocument() == d) {
+                if (!f->IsDestroying() && f->DocumentoProprio() == d) {
                     f->ActivateFrame();
                     break;
                 }
@@ -264,7 +264,7 @@ void CWinApp::FecharJanelasDocumento(CDocument* pDoc) {
     std::vector<CFrameWnd*> frames;
     for (CFrameWnd* f : CFrameWnd::Frames()) {
         if (f->IsDestroying()) continue;
-        bool bMostra = f->GetActiveDocument() == pDoc;
+        bool bMostra = f->DocumentoProprio() == pDoc;
         for (CView* v : f->GetViews())
             if (v->GetDocument() == pDoc) bMostra = true;
         if (bMostra) frames.push_back(f);

@@ -196,7 +196,9 @@ void CFrameWnd::SetActiveView(CView* pView, bool bNotify) {
     if (pView) pView->OnActivateView(true, pView, antes);
 }
 
-CDocument* CFrameWnd::GetActiveDocument() {
+CDocument* CFrameWnd::GetActiveDocument() { return DocumentoProprio(); }
+
+CDocument* CFrameWnd::DocumentoProprio() const {
     if (m_pViewActive && m_pViewActive->GetDocument()) return m_pViewActive->GetDocument();
     return m_pDocumentoContexto;
 }
@@ -211,7 +213,7 @@ void CFrameWnd::OnClose() {
     if (d) {
         bool bUltima = true;
         for (CFrameWnd* f : Frames())
-            if (f != this && !f->IsDestroying() && f->GetActiveDocument() == d) bUltima = false;
+            if (f != this && !f->IsDestroying() && f->DocumentoProprio() == d) bUltima = false;
         if (bUltima) {
             if (!d->SaveModified()) return;
             d->OnCloseDocument(); // destroys this frame with the others of the document
@@ -520,6 +522,7 @@ QToolBar* CMDIFrameWnd::CriarBarra(unsigned nIdBarra, unsigned nIdRecurso, const
         ++nImagem;
         barra->addAction(a);
     }
+    barra->setVisible(true);
     m_barras[nIdBarra] = barra;
     MapaDe(this)
         .Comando(nIdBarra, [this, nIdBarra] { OnBarCheck(nIdBarra); })

@@ -124,6 +124,8 @@ public:
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pView, bool bNotify = true);
     virtual CDocument* GetActiveDocument();
+    // The document of this frame's own views (a main frame has none of its own).
+    CDocument* DocumentoProprio() const;
     virtual CFrameWnd* GetActiveFrame() { return this; }
     const std::vector<CView*>& GetViews() const { return m_views; }
     unsigned GetResourceId() const { return m_nIDHelp; }

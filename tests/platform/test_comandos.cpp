@@ -1,0 +1,204 @@
+// Command routing (view, document, child frame, main frame, application), update handlers
+// run when a menu opens and on idle for toolbars, prompts and tips from the string table,
+// the menu bar per active child, accelerators and posted commands.
+#include "support/qt/JanelasTeste.h"
+
+#include "resources/Recursos.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace janelas_teste;
+
+namespace {
+
+// A menu of its own for documents of resource 9176, so the swap can be seen.
+RegistroRecurso g_menu9176(Menu{9176,
+                                {{ItemMenu::Popup, 0, "&Arquivo"},
+                                 {ItemMenu::Item, ID_FILE_SAVE, "&Salvar"},
+                                 {ItemMenu::Item, 40005, "Marcado"},
+                                 {ItemMenu::FimPopup},
+                                 {ItemMenu::Popup, 0, "&Documento"},
+                                 {ItemMenu::Item, 40001, "Doc"},
+                                 {ItemMenu::FimPopup}}});
+
+class Rotas : public ::testing::Test {
+protected:
+    Ambiente amb{9176};
+    CMDIFrameWnd& principal() { return *amb.m_pPrincipal; }
+    std::string Executar(unsigned id) {
+        Registro().clear();
+        principal().OnCommand(id);
+        return Registro().empty() ? "" : Registro().back();
+    }
+};
+
+TEST_F(Rotas, EachLevelAnswersInOrderViewDocumentChildMainApplication) {
+    CDocument* d = amb.m_app.OpenDocumentFile("");
+    ASSERT_NE(d, nullptr);
+    auto* filho = principal().MDIGetActive();
+    ASSERT_NE(filho, nullptr);
+    CView* v = filho->GetActiveView();
+
+    // The same id answered at every level: the first level in the order wins.
+    const unsigned kComum = 40100;
+    std::vector<std::string> niveis = {"view", "doc", "child", "main", "app"};
+    std::vector<CCmdTarget*> alvos = {v, d, filho, &principal(), &amb.m_app};
+    for (std::size_t i = alvos.size(); i-- > 0;) {
+        std::string nome = niveis[i];
+        MapaDe(alvos[i]).Comando(kComum + 0, [nome] { Registro().push_back(nome); });
+    }
+    EXPECT_EQ(Executar(kComum), "view");
+
+    struct Caso {
+        unsigned id;
+        const char* quem;
+    } casos[] = {
+        {ViewTeste::kIdView, "view"},     {DocTeste::kIdDoc, "doc"},     {FilhoTeste::kIdFilho, "child"},
+        {PrincipalTeste::kIdPrincipal, "main"}, {AppTeste::kIdApp, "app"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Executar(c.id), c.quem) << c.id;
+
+    // Nobody answers 40999: nothing runs and the update question disables it.
+    EXPECT_EQ(Executar(40999), "");
+    CCmdUI ui;
+    ui.m_nID = 40999;
+    ui.m_bEnabled = true;
+    EXPECT_FALSE(ui.DoUpdate(&principal()));
+    EXPECT_FALSE(ui.m_bEnabled);
+    // A handler anywhere on the route enables it.
+    for (const Caso& c : casos) {
+        CCmdUI u;
+        u.m_nID = c.id;
+        EXPECT_TRUE(u.DoUpdate(&principal())) << c.id;
+        EXPECT_TRUE(u.m_bEnabled) << c.id;
+    }
+}
+
+TEST_F(Rotas, WithoutChildOnlyMainAndApplicationAnswer) {
+    EXPECT_EQ(Executar(ViewTeste::kIdView), "");
+    EXPECT_EQ(Executar(DocTeste::kIdDoc), "");
+    EXPECT_EQ(Executar(PrincipalTeste::kIdPrincipal), "main");
+    EXPECT_EQ(Executar(AppTeste::kIdApp), "app");
+}
+
+TEST_F(Rotas, MenuOpenRunsUpdateHandlersAndUnhandledItemsAreDisabled) {
+    // Menu 131 while no document is open: New is the application's, Save nobody's.
+    QMenu* arquivo = principal().Popup("&Arquivo");
+    ASSERT_NE(arquivo, nullptr);
+    principal().AtualizarMenu(arquivo);
+    EXPECT_TRUE(principal().Acao(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(principal().Acao(ID_FILE_SAVE)->isEnabled());
+    EXPECT_FALSE(principal().Acao(ID_FILE_SEND_MAIL)->isEnabled());
+    QMenu* exibir = principal().Popup("E&xibir");
+    principal().AtualizarMenu(exibir);
+    EXPECT_FALSE(principal().Acao(32854)->isEnabled()) << "no handler anywhere";
+
+    // With a document active its own menu comes, and its update handler checks an item.
+    CDocument* d = amb.m_app.OpenDocumentFile("");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(principal().MenuAtual(), 9176u);
+    int nChamadas = 0;
+    MapaDe(principal().MDIGetActive()->GetActiveView()).Atualizar(40005, [&](CCmdUI* ui) {
+        ++nChamadas;
+        ui->Enable(true);
+        ui->SetCheck(1);
+    });
+    QMenu* menuDoc = principal().Popup("&Arquivo");
+    ASSERT_NE(menuDoc, nullptr);
+    principal().AtualizarMenu(menuDoc);
+    EXPECT_EQ(nChamadas, 1);
+    EXPECT_TRUE(principal().Acao(ID_FILE_SAVE)->isEnabled()) << "the document saves";
+    EXPECT_TRUE(principal().Acao(40005)->isChecked());
+
+    // Opening the menu for real runs the same handlers.
+    menuDoc->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    menuDoc->hide();
+    EXPECT_EQ(nChamadas, 2);
+
+    // The last document window gone: menu 131 is back.
+    d->OnCloseDocument();
+    Ambiente::Esvaziar();
+    EXPECT_EQ(principal().MenuAtual(), 131u);
+}
+
+TEST_F(Rotas, ToolbarButtonsFollowUpdateHandlersOnIdle) {
+    QToolBar* barra = principal().CriarBarra(59392, 131, "Padrão");
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->windowTitle(), "Padrão");
+    // 10 pictures and 6 separators; the first button's picture comes from the strip.
+    int nBotoes = 0;
+    for (QAction* a : barra->actions()) nBotoes += !a->isSeparator();
+    EXPECT_EQ(nBotoes, 10);
+    EXPECT_FALSE(principal().Acao(ID_FILE_NEW)->icon().isNull());
+
+    amb.m_app.OnIdle(0);
+    EXPECT_TRUE(principal().Acao(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(principal().Acao(ID_EDIT_COPY)->isEnabled());
+    amb.m_app.OpenDocumentFile("");
+    MapaDe(principal().MDIGetActive()->GetActiveView()).Comando(ID_EDIT_COPY, [] {});
+    amb.m_app.OnIdle(0);
+    EXPECT_TRUE(principal().Acao(ID_EDIT_COPY)->isEnabled());
+
+    // The bar toggle has a check mark while the bar shows.
+    CCmdUI ui;
+    ui.m_nID = 59392;
+    ui.DoUpdate(&principal());
+    EXPECT_EQ(ui.m_nCheck, 1);
+    principal().OnCommand(59392);
+    EXPECT_TRUE(barra->isHidden());
+    ui.DoUpdate(&principal());
+    EXPECT_EQ(ui.m_nCheck, 0);
+}
+
+TEST_F(Rotas, PromptAndTipComeFromTheStringTable) {
+    QAction* novo = principal().Acao(ID_FILE_NEW);
+    EXPECT_EQ(novo->statusTip().toStdString(), "Cria um novo documento");
+    EXPECT_EQ(novo->toolTip().toStdString(), "Novo");
+    EXPECT_EQ(novo->text().toStdString(), "&Novo...\tCtrl+N");
+}
+
+TEST_F(Rotas, AcceleratorRunsOnlyAnEnabledCommand) {
+    amb.m_app.OpenDocumentFile("");
+    QCoreApplication::processEvents();
+    int nSalvar = 0;
+    MapaDe(principal().MDIGetActive()->GetActiveView()).Comando(ID_FILE_SAVE, [&] { ++nSalvar; });
+    principal().activateWindow();
+    QTest::keyClick(&principal(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(nSalvar, 1);
+    // Ctrl+C: no handler, so nothing runs (and nothing breaks).
+    QTest::keyClick(&principal(), Qt::Key_C, Qt::ControlModifier);
+}
+
+TEST_F(Rotas, PostedCommandRunsFromTheEventLoop) {
+    Registro().clear();
+    amb.m_app.PostCommand(AppTeste::kIdApp);
+    EXPECT_TRUE(Registro().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Registro().size(), 1u);
+    EXPECT_EQ(Registro().back(), "app");
+}
+
+TEST_F(Rotas, UpdateAllViewsSkipsTheSenderAndKeepsCreationOrder) {
+    CDocument* d = amb.m_app.OpenDocumentFile("");
+    auto* filho = principal().MDIGetActive();
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = d;
+    ctx.m_pNewViewClass = RUNTIME_CLASS(ViewTeste);
+    auto* segunda = static_cast<ViewTeste*>(filho->CreateView(&ctx));
+    auto* primeira = static_cast<ViewTeste*>(filho->GetActiveView());
+    ASSERT_EQ(d->GetViews().size(), 2u);
+    EXPECT_EQ(d->GetViews()[0], primeira);
+    EXPECT_EQ(d->GetViews()[1], segunda);
+    d->UpdateAllViews(primeira, 7);
+    EXPECT_EQ(primeira->m_nUltimaDica, 0) << "the initial update only";
+    EXPECT_EQ(segunda->m_nUltimaDica, 7);
+}
+
+} // namespace

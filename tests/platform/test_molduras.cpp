@@ -1,0 +1,158 @@
+// Frames: destroy (no close message, views first) versus close (the save question for the
+// last frame of a document, with its three answers), a failed save, maximised children,
+// documents by path or new through the template, and the recent-file list.
+#include "support/qt/JanelasTeste.h"
+
+#include "resources/ids.h"
+#include "support/PastaTemporaria.h"
+#include "support/PromptsRoteirizados.h"
+
+#include <QMdiSubWindow>
+
+#include <gtest/gtest.h>
+
+using namespace janelas_teste;
+
+namespace {
+
+class Molduras : public ::testing::Test {
+protected:
+    void SetUp() override { DocTeste::s_bGravacaoFalha = false; }
+    Ambiente amb{9176};
+    PastaTemporaria pasta;
+    // A modified document with a path (so Sim saves without a file question).
+    CDocument* DocModificado() {
+        CDocument* d = amb.m_app.OpenDocumentFile("");
+        d->SetPathName(pasta / "estudo.qrx", false);
+        { std::FILE* f = std::fopen((pasta / "estudo.qrx").c_str(), "wb"); std::fclose(f); }
+        d->SetModifiedFlag(true);
+        return d;
+    }
+    CMDIChildWnd* Ativo() { return amb.m_pPrincipal->MDIGetActive(); }
+};
+
+TEST_F(Molduras, DestroyAsksNothingAndTakesTheViewFirstThenTheDocument) {
+    PromptsRoteirizados prompts; // nothing expected: a question would fail the test
+    CDocument* d = DocModificado();
+    ASSERT_EQ(DocTeste::Vivos(), 1);
+    Registro().clear();
+    Ativo()->DestroyWindow();
+    std::vector<std::string> esperado = {"view destroy", "~doc", "frame destroy"};
+    EXPECT_EQ(Registro(), esperado);
+    EXPECT_EQ(DocTeste::Vivos(), 0);
+    Ambiente::Esvaziar();
+    EXPECT_EQ(Ativo(), nullptr);
+    EXPECT_TRUE(amb.m_app.Templates().front()->GetDocuments().empty());
+    (void)d;
+}
+
+struct CasoFechar {
+    const char* nome;
+    int nResposta;
+    bool bFechou;
+    bool bGravou;
+};
+
+class Fechar : public Molduras, public ::testing::WithParamInterface<CasoFechar> {};
+
+TEST_P(Fechar, TheSaveQuestionDecides) {
+    const CasoFechar& c = GetParam();
+    CDocument* d = DocModificado();
+    CMDIChildWnd* f = Ativo();
+    {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, c.nResposta);
+        Registro().clear();
+        f->OnClose();
+        ASSERT_EQ(prompts.m_mensagens.size(), 1u);
+        EXPECT_EQ(prompts.m_mensagens[0].nTipo & MB_TYPEMASK, unsigned(MB_YESNOCANCEL));
+        EXPECT_EQ(prompts.m_mensagens[0].texto, "Deseja salvar as alterações em estudo.qrx?");
+    }
+    bool bGravou = !Registro().empty() && Registro().front().rfind("save ", 0) == 0;
+    EXPECT_EQ(bGravou, c.bGravou);
+    EXPECT_EQ(DocTeste::Vivos(), c.bFechou ? 0 : 1);
+    Ambiente::Esvaziar();
+    EXPECT_EQ(Ativo() != nullptr, !c.bFechou);
+    if (!c.bFechou) EXPECT_TRUE(d->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(TresRespostas, Fechar,
+                         ::testing::Values(CasoFechar{"Sim", IDYES, true, true}, CasoFechar{"Nao", IDNO, true, false},
+                                           CasoFechar{"Cancelar", IDCANCEL, false, false}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Molduras, FailedSaveIsReportedAndTheWindowAndFlagStay) {
+    CDocument* d = DocModificado();
+    DocTeste::s_bGravacaoFalha = true;
+    {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDYES).EsperarMensagem(IDP_FALHA_GRAVAR_ARQUIVO, IDOK);
+        Ativo()->OnClose();
+    }
+    Ambiente::Esvaziar();
+    EXPECT_NE(Ativo(), nullptr);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_EQ(DocTeste::Vivos(), 1);
+}
+
+TEST_F(Molduras, ClosingOneOfTwoFramesOfADocumentAsksNothing) {
+    CDocument* d = DocModificado();
+    CMDIChildWnd* primeira = Ativo();
+    // A second window on the same document, as a data-entry window is.
+    auto* segunda = new FilhoTeste;
+    CCreateContext ctx;
+    ctx.m_pCurrentDoc = d;
+    ctx.m_pNewViewClass = RUNTIME_CLASS(ViewTeste);
+    ASSERT_TRUE(segunda->LoadFrame(9176, WS_OVERLAPPEDWINDOW, nullptr, &ctx));
+    segunda->InitialUpdateFrame(d, true);
+    {
+        PromptsRoteirizados prompts;
+        segunda->OnClose();
+    }
+    Ambiente::Esvaziar();
+    EXPECT_EQ(DocTeste::Vivos(), 1);
+    EXPECT_EQ(Ativo(), primeira);
+    // Closing the document closes its every window.
+    {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDNO);
+        d->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr, nullptr);
+    }
+    Ambiente::Esvaziar();
+    EXPECT_EQ(DocTeste::Vivos(), 0);
+    EXPECT_EQ(Ativo(), nullptr);
+}
+
+TEST_F(Molduras, ChildShowsMaximisedAndMainFrameTracksActiveChildViewAndDocument) {
+    CDocument* d = amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* f = Ativo();
+    ASSERT_NE(f, nullptr);
+    f->ActivateFrame(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(f->SubJanela()->isMaximized());
+    EXPECT_EQ(amb.m_pPrincipal->GetActiveFrame(), f);
+    EXPECT_EQ(amb.m_pPrincipal->GetActiveDocument(), d);
+    EXPECT_EQ(f->GetActiveView()->GetParentFrame(), f);
+    // New documents take the template's document name (none here) and a number.
+    EXPECT_EQ(d->GetTitle(), "Sem título1");
+}
+
+TEST_F(Molduras, OpeningAPathTwiceGivesTheSameDocumentAndRecentFilesKeepFive) {
+    std::vector<std::string> caminhos;
+    for (int i = 0; i < 6; ++i) {
+        caminhos.push_back(pasta / ("e" + std::to_string(i) + ".qrx"));
+        std::FILE* f = std::fopen(caminhos.back().c_str(), "wb");
+        std::fclose(f);
+    }
+    amb.m_app.LoadStdProfileSettings(5);
+    CDocument* a = amb.m_app.OpenDocumentFile(caminhos[0]);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(amb.m_app.OpenDocumentFile(caminhos[0]), a);
+    EXPECT_EQ(DocTeste::Vivos(), 1);
+    for (int i = 1; i < 6; ++i) amb.m_app.OpenDocumentFile(caminhos[i]);
+    const auto& r = amb.m_app.ArquivosRecentes();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(std::filesystem::path(r.front()).filename(), "e5.qrx");
+    EXPECT_EQ(std::filesystem::path(r.back()).filename(), "e1.qrx");
+}
+
+} // namespace
