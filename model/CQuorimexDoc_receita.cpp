@@ -94,9 +94,14 @@ double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVo
     return dCusto * FatorCusto(O, nAno, nAnos, pot);
 }
 
-// Built also for AVX2 processors (wider vectors, the same operations in the same order:
-// no fused multiply-add), chosen when the program loads.
-__attribute__((target_clones("avx2", "default")))
+// On x86-64 built also for AVX2 processors (wider vectors, the same operations in the same
+// order: no fused multiply-add), chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QRX_TAMBEM_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define QRX_TAMBEM_AVX2
+#endif
+QRX_TAMBEM_AVX2
 void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
                      int nBalancos, int nProdutos, int nInsumos, std::vector<double>& adQ, std::vector<double>& adK) {
     // Each cell is summed over the products in list order starting from 0, as the plain sum
@@ -184,8 +189,12 @@ void CQuorimexDoc::RevalidarCacheMotor(bool bTabelasIguais) {
     if (!m_pCacheMotor || !m_pCacheMotor->bValido) return;
     CacheMotor& c = *m_pCacheMotor;
     const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
-    const int anItens[3] = {c.nProdutos, c.nInsumos, c.nDemais};
-    if (!bTabelasIguais || c.nCenario != m_nCenarioTabelas || !m_pBalancoMassa ||
+    // The lists as they are now: a count or a list may have shrunk since the cache was built.
+    const int anItens[3] = {motor::ContagemItens(*m_pEstudo, m_pProdutos, QTD_PRODUTOS),
+                            motor::ContagemItens(*m_pEstudo, m_pInsumosPrincipais, QTD_INSUMOS_PRINCIPAIS),
+                            motor::ContagemItens(*m_pEstudo, m_pDemaisInsumos, QTD_DEMAIS_INSUMOS)};
+    if (!bTabelasIguais || c.nCenario != m_nCenarioTabelas || !m_pBalancoMassa || anItens[0] != c.nProdutos ||
+        anItens[1] != c.nInsumos || anItens[2] != c.nDemais ||
         c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos) ||
         !OrigemIgual(m_pBalancoMassa, c.nBalancos, aListas, anItens, c.abBalancos, c.adAliquotas))
         InvalidarCacheMotor();

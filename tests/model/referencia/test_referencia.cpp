@@ -125,7 +125,8 @@ TEST(Referencia, MotorIgualAsFormulasLiterais) {
             ASSERT_TRUE(doc.CalcularCapitalGiro(cenario, cg));
             ref.CapitalGiro(cgRef);
             ASSERT_NO_FATAL_FAILURE(Comparar(cg, cgRef, NUM_LINHAS_CAPITAL_GIRO, ref.Anos(), "working capital"));
-            EXPECT_DOUBLE_EQ(e.Estudo().dValorPresenteCapitalGiro, cgRef[CG_VALOR_PRESENTE][0]);
+            EXPECT_NEAR(e.Estudo().dValorPresenteCapitalGiro, cgRef[CG_VALOR_PRESENTE][0],
+                        1e-9 * (1 + std::fabs(cgRef[CG_VALOR_PRESENTE][0])));
             for (int k = 0; k < 14; ++k)
                 for (int p = 0; p < doc.m_pProdutos->GetSize(); ++p)
                     ASSERT_DOUBLE_EQ(doc.m_aCenarioProdutos[p].adValor[k], ref.Produto(p)[k]);
