@@ -93,13 +93,16 @@ public:
     // Fills the three scenario tables with scenario nCenario (0-6); false, with nothing
     // changed, while the lists are not loaded.
     bool AplicarCenario(int nCenario);
-    // The horizon of a scenario in years, always 1..MAX_ANOS.
+    // The horizon of a scenario in years, always 1..MAX_ANOS: a rate that would give a
+    // longer horizon, or none (zero or below), gets MAX_ANOS years.
     int GetNumAnos(int nCenario) const;
     int GetNumAnosAtual() const;
 
     double GetFatorCrescimento(int nAno, int nProduto);
     // The quantity product nProduto sells: its demand limited by its share of the critical
-    // main input's capacity (also what the capacity check and the taxes use).
+    // main input's capacity (also what the capacity check and the taxes use). A product
+    // whose critical input is not one of the main inputs, or that has no mass balance,
+    // has no capacity and sells nothing.
     double GetQuantidadeVendida(int nAno, int nProduto);
     // How much of main input nInsumo all products consume in a year.
     double GetConsumoInsumoPrincipal(int nAno, int nInsumo);
@@ -118,8 +121,9 @@ public:
     bool CalcularCapitalGiro(int nCenario, CTabelaPeriodos& tabela);
     bool CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& tabela);
 
-    // Drops what the engine remembered of the applied scenario (AplicarCenario does it);
-    // for callers that edit the loaded lists and then read the year operations again.
+    // Drops what the engine remembered of the applied scenario. AplicarCenario keeps it only
+    // when nothing it was built from changed; a caller that edits the loaded lists and reads
+    // the year operations again without applying the scenario calls this.
     void InvalidarCacheMotor();
 
 private:
