@@ -295,7 +295,9 @@ void CBotaoImagem::AoDesabilitar() {
 }
 
 bool CBotaoImagem::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != m_pBotao) return QObject::eventFilter(objeto, evento);
+    // While the button is being destroyed it is no longer a push button: leave it alone.
+    auto* botao = qobject_cast<QPushButton*>(objeto);
+    if (!botao || botao != m_pBotao.data()) return QObject::eventFilter(objeto, evento);
     switch (evento->type()) {
     case QEvent::Paint: {
         QPainter dc(m_pBotao);

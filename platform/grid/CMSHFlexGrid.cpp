@@ -161,6 +161,7 @@ void CMSHFlexGrid::MudarSelecao(long rSel, long cSel) {
 }
 
 void CMSHFlexGrid::AjustarLimites() {
+    m_bGeometriaValida = false; // callers changed the shape just before
     auto limitar = [](long& v, long n) { v = std::clamp(v, 0L, std::max(0L, n - 1)); };
     limitar(m_nLinha, GetRows());
     limitar(m_nLinhaSel, GetRows());
@@ -780,15 +781,16 @@ void CMSHFlexGrid::keyPressEvent(QKeyEvent* evento) {
     const bool bCtrl = evento->modifiers() & Qt::ControlModifier;
     long r = bEstender ? m_nLinhaSel : m_nLinha;
     long c = bEstender ? m_nColunaSel : m_nColuna;
-    // From a fixed cell the first step lands on the first scrollable one.
-    r = std::max(r, m_nFixasLinhas);
-    c = std::max(c, m_nFixasColunas);
+    // From a fixed cell (put there by code) a step lands on the first scrollable one.
+    const bool bEntrarLinha = r < m_nFixasLinhas, bEntrarColuna = c < m_nFixasColunas;
+    if (bEntrarLinha) r = ProximaLinhaVisivel(m_nFixasLinhas - 1, 1);
+    if (bEntrarColuna) c = ProximaColunaVisivel(m_nFixasColunas - 1, 1);
     const long pagina = std::max(1L, UltimaLinhaVisivel() - m_nLinhaTopo);
     switch (evento->key()) {
-    case Qt::Key_Up: r = ProximaLinhaVisivel(r, -1); break;
-    case Qt::Key_Down: r = ProximaLinhaVisivel(r, 1); break;
-    case Qt::Key_Left: c = ProximaColunaVisivel(c, -1); break;
-    case Qt::Key_Right: c = ProximaColunaVisivel(c, 1); break;
+    case Qt::Key_Up: if (!bEntrarLinha) r = ProximaLinhaVisivel(r, -1); break;
+    case Qt::Key_Down: if (!bEntrarLinha) r = ProximaLinhaVisivel(r, 1); break;
+    case Qt::Key_Left: if (!bEntrarColuna) c = ProximaColunaVisivel(c, -1); break;
+    case Qt::Key_Right: if (!bEntrarColuna) c = ProximaColunaVisivel(c, 1); break;
     case Qt::Key_Home:
         c = ProximaColunaVisivel(m_nFixasColunas - 1, 1);
         if (bCtrl) r = ProximaLinhaVisivel(m_nFixasLinhas - 1, 1);
@@ -815,7 +817,8 @@ void CMSHFlexGrid::keyPressEvent(QKeyEvent* evento) {
 
 bool CMSHFlexGrid::BordaColunaEm(const QPoint& p, long& nColuna) const {
     if (!(m_nRedimensionar & RESIZE_COLUMNS) || p.y() >= std::max(AlturaFixasPx(), 1) || m_nFixasLinhas == 0) return false;
-    auto perto = [&](long c) { int x = XColuna(c + 1); return LarguraPx(c) >= 0 && std::abs(p.x() - x) <= MARGEM_BORDA; };
+    // Hidden columns are not offered: their border lies on their neighbour's.
+    auto perto = [&](long c) { return LarguraPx(c) > 0 && std::abs(p.x() - XColuna(c + 1)) <= MARGEM_BORDA; };
     for (long c = 0; c < m_nFixasColunas; ++c)
         if (perto(c)) { nColuna = c; return true; }
     for (long c = UltimaColunaVisivel(); c >= m_nColunaEsquerda; --c)
@@ -825,7 +828,7 @@ bool CMSHFlexGrid::BordaColunaEm(const QPoint& p, long& nColuna) const {
 
 bool CMSHFlexGrid::BordaLinhaEm(const QPoint& p, long& nLinha) const {
     if (!(m_nRedimensionar & RESIZE_ROWS) || p.x() >= LarguraFixasPx() || m_nFixasColunas == 0) return false;
-    auto perto = [&](long r) { return std::abs(p.y() - YLinha(r + 1)) <= MARGEM_BORDA; };
+    auto perto = [&](long r) { return AlturaPx(r) > 0 && std::abs(p.y() - YLinha(r + 1)) <= MARGEM_BORDA; };
     for (long r = 0; r < m_nFixasLinhas; ++r)
         if (perto(r)) { nLinha = r; return true; }
     for (long r = UltimaLinhaVisivel(); r >= m_nLinhaTopo; --r)

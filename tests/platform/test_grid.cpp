@@ -430,6 +430,9 @@ TEST_F(Grade, KeysMoveTheCurrentCellAndScroll) {
     Tecla(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(g.GetRow(), 39);
     EXPECT_EQ(g.GetCol(), 4);
+    g.SetRow(0); // a header cell, as the code formats it
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(g.GetRow(), 1) << "from a fixed row the first step enters the scrollable ones";
     QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, {}, "a");
     QApplication::sendEvent(&g, &letra);
     EXPECT_FALSE(letra.isAccepted()) << "typing goes on to the window";
