@@ -10,7 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,9 +100,12 @@ std::string Aparado(const std::string& s) {
 
 // ====================================================================== layout
 UnidadesBase BaseDeFonte(const QFont& f) {
-    QFontMetrics m(f);
-    int cx = m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return {(cx / 26 + 1) / 2, m.height()};
+    QFontMetricsF m(f);
+    int cx = int(std::lround(m.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+    // The cell height with ascent and descent each rounded up, as the dialog units were
+    // measured on the program's platform (MS Sans Serif 8 at 96 dpi: 6 x 13).
+    int cy = int(std::ceil(m.ascent())) + int(std::ceil(m.descent()));
+    return {(cx / 26 + 1) / 2, cy};
 }
 
 QRect RetanguloDialogo(const UnidadesBase& b, int x, int y, int cx, int cy) {
@@ -537,7 +540,8 @@ ControleUpDown::ControleUpDown(QWidget* pai, unsigned nEstilo) : QWidget(pai), m
 void ControleUpDown::DefinirFaixa(int nMin, int nMax) {
     m_nMin = nMin;
     m_nMax = nMax;
-    DefinirPosicao(m_nPos);
+    // The buddy keeps its text: only a position change writes it.
+    m_nPos = std::clamp(m_nPos, std::min(m_nMin, m_nMax), std::max(m_nMin, m_nMax));
 }
 
 void ControleUpDown::DefinirPosicao(int n) {
