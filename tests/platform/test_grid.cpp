@@ -459,14 +459,37 @@ TEST_F(Grade, TopRowScrollsClampsAndReportsScrolled) {
     EXPECT_EQ(g.GetTopRow(), 6) << "the scroll bar moves the grid";
 }
 
-TEST_F(Grade, RedrawOffDefersTheScrollBarsToTheEnd) {
+// Counts the paints of a widget.
+class ContaPinturas : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++n;
+        return false;
+    }
+};
+
+TEST_F(Grade, RedrawOffDefersPaintAndScrollBarsToTheEnd) {
     g.resize(300, 120);
     g.show();
+    ContaPinturas pinturas;
+    g.viewport()->installEventFilter(&pinturas);
+    QCoreApplication::processEvents();
     const int antes = g.verticalScrollBar()->maximum();
+    pinturas.n = 0;
     g.SetRedraw(false);
     g.SetRows(200);
+    for (long r = 1; r < 200; ++r) {
+        g.SetRow(r);
+        g.SetText("1,0");
+        g.SetCellBackColor(cores::rgb(230, 230, 230));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pinturas.n, 0);
     EXPECT_EQ(g.verticalScrollBar()->maximum(), antes);
     g.SetRedraw(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pinturas.n, 1);
     EXPECT_GT(g.verticalScrollBar()->maximum(), 150);
 }
 
