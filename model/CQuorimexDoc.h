@@ -137,6 +137,6 @@ private:
     // After AplicarCenario: keeps the cache only when the tables came out as they were and
     // the mass balances and tax rates it was built from are unchanged.
     void RevalidarCacheMotor(bool bTabelasIguais);
-    void SomarImpostos(int nAno, double& dFluxo, double& dCapitalGiro);
+    void SomarImpostos(int nDe, int nAte, double* adFluxo, double* adCapitalGiro);
     std::unique_ptr<CacheMotor, ApagarCacheMotor> m_pCacheMotor;
 };

@@ -81,8 +81,7 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
         for (int j = 0; j < nItens; ++j) {
             const double* g = lista[j]->adCapitalGiro;
             for (int y = 0; y < N; ++y) {
-                const double dCusto = bPrincipal ? c.adCustoPrincipal[std::size_t(y) * c.nInsumos + j]
-                                                 : c.adCustoDemais[std::size_t(y) * c.nDemais + j];
+                const double dCusto = bPrincipal ? c.adCustoPrincipal[c.Indice(j, y)] : c.adCustoDemais[c.Indice(j, y)];
                 t[nEstoque][y] += dCusto * g[0] / 360.0;
                 if (g[2] != 0.0) t[nProcesso][y] += dCusto * g[1] / g[2];
                 t[nCompra][y] += dCusto * g[3] / 100.0 * g[4] / 360.0;
@@ -95,15 +94,15 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
     insumos(*m_pDemaisInsumos, c.nDemais, false, CG_DEMAIS_INSUMOS_ESTOQUE, CG_DEMAIS_INSUMOS_PROCESSO,
             CG_COMPRA_DEMAIS_INSUMOS);
 
-    // Taxes paid later, and the receivables.
+    // Taxes paid later, and the receivables (each year summing the products in list order).
     for (int y = 0; y < N; ++y) {
         const double dImpostos = c.adImpostosCapitalGiro[std::size_t(y)];
         T[y] += dImpostos;
         t[CG_IMPOSTOS][y] = r.nDiasPagamentoImpostos * dImpostos / 360.0;
-        for (int p = 0; p < c.nProdutos; ++p) {
-            const double* g = (*m_pProdutos)[p]->adCapitalGiro;
-            t[CG_VENDA_PRODUTOS][y] += c.adReceita[std::size_t(y) * c.nProdutos + p] * g[1] / 360.0 * g[2] / 100.0;
-        }
+    }
+    for (int p = 0; p < c.nProdutos; ++p) {
+        const double* g = (*m_pProdutos)[p]->adCapitalGiro;
+        for (int y = 0; y < N; ++y) t[CG_VENDA_PRODUTOS][y] += c.adReceita[c.Indice(p, y)] * g[1] / 360.0 * g[2] / 100.0;
     }
 
     // Maintenance, always by criticality here, and only once the study has equipment.
@@ -119,7 +118,7 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
     double dSomaR = 0.0, dSomaD = 0.0;
     for (int y = 0; y < N; ++y) {
         for (int p = 0; p < c.nProdutos; ++p) {
-            const double Rp = c.adReceita[std::size_t(y) * c.nProdutos + p];
+            const double Rp = c.adReceita[c.Indice(p, y)];
             dSomaR += Rp;
             dSomaD += Rp * (*m_pProdutos)[p]->adCapitalGiro[0] / 360.0;
         }

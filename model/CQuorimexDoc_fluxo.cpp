@@ -26,11 +26,15 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
         t[FC_CUSTOS_FIXOS][y] = dFixos;
         const double R = c.adReceitaTotal[std::size_t(y)];
         for (int i = 0; i < nVariaveis; ++i) t[FC_DEMAIS_CUSTOS_VARIAVEIS][y] += (*m_pCustosVariaveis)[i]->adBase[0] / 100.0 * R;
-        for (int j = 0; j < c.nInsumos; ++j) t[FC_INSUMOS_PRINCIPAIS][y] += c.adCustoPrincipal[std::size_t(y) * c.nInsumos + j];
-        for (int o = 0; o < c.nDemais; ++o) t[FC_DEMAIS_INSUMOS][y] += c.adCustoDemais[std::size_t(y) * c.nDemais + o];
         t[FC_RECEITA_BRUTA][y] = R;
         t[FC_IMPOSTOS][y] = c.adImpostosFluxo[std::size_t(y)];
     }
+
+    // Each year sums the inputs in list order.
+    for (int j = 0; j < c.nInsumos; ++j)
+        for (int y = 0; y < N; ++y) t[FC_INSUMOS_PRINCIPAIS][y] += c.adCustoPrincipal[c.Indice(j, y)];
+    for (int o = 0; o < c.nDemais; ++o)
+        for (int y = 0; y < N; ++y) t[FC_DEMAIS_INSUMOS][y] += c.adCustoDemais[c.Indice(o, y)];
 
     // Maintenance enters only once the study is calculated.
     double dManutencao = 0.0;

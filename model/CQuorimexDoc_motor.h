@@ -71,11 +71,10 @@ inline double Coeficiente(const RegistroBalancoMassa* pBalanco, int j) {
     return (!pBalanco || pBalanco->abCoproduto[j]) ? 0.0 : pBalanco->adCoeficiente[j];
 }
 
-// Consumption [year x input] = the sum over the products of quantity sold [year x product]
-// x coefficient [product x input], for the first nBalancos products.
-// adQ and adK: working space, kept between calls.
+// Consumption [input][year] = the sum over the first nBalancos products of quantity sold
+// [product][year] x coefficient [product][input]; adTrabalho: working space kept between calls.
 void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
-                     int nBalancos, int nProdutos, int nInsumos, std::vector<double>& adQ, std::vector<double>& adK);
+                     int nBalancos, int nInsumos, std::vector<double> adTrabalho[4]);
 
 // Cost growth of an input (columns 4 and 5) in year n.
 double FatorCusto(const LinhaCenario& I, int nAno, int nAnos, Potencias& pot);
@@ -90,35 +89,41 @@ double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVo
 
 } // namespace motor
 
-// What the engine computed once for the applied scenario, year by year ([ano * count + item]).
+// What the engine computed once for the applied scenario. Item arrays hold one row of years
+// per item ([item * nAnos + year]); per-year arrays one value per year.
 struct CQuorimexDoc::CacheMotor {
-    bool bValido = false;        // products and other inputs
-    bool bInsumosProntos = false; // consumption and main-input costs
+    bool bValido = false;         // products and other inputs
+    bool bInsumosProntos = false; // consumption, main-input costs and taxes
     int nCenario = -1;
     int nAnos = 0;
     int nProdutos = 0, nInsumos = 0, nDemais = 0;
     int nBalancos = 0;
+
+    std::size_t Indice(int nItem, int nAno) const { return std::size_t(nItem) * std::size_t(nAnos) + std::size_t(nAno); }
+
+    // products
     std::vector<double> adFator, adQuantidade;
-    std::vector<double> adEstado, adOutrosEstados, adExportacao;
-    std::vector<double> adVolume;  // per year
+    std::vector<double> adEstado, adOutrosEstados, adExportacao, adReceita;
+    // per year
+    std::vector<double> adVolume, adReceitaTotal;
     double dVolumeBase = 0;
-    std::vector<double> adReceita;       // per product and year, all markets
-    std::vector<double> adReceitaTotal;  // per year
+    // inputs
     std::vector<double> adCustoDemais;
     std::vector<double> adConsumo, adCustoPrincipal;
-    std::vector<double> adImpostosFluxo, adImpostosCapitalGiro;  // per year, net
+    // per year, net
+    std::vector<double> adImpostosFluxo, adImpostosCapitalGiro;
+
     std::vector<AliquotasVenda> aAliquotasProdutos;
     std::vector<AliquotasCompra> aAliquotasInsumos, aAliquotasDemais;
 
     // What the cache was built from besides the scenario tables, so that applying the same
-    // scenario to unchanged data keeps it: the mass balances' consumption part and the
-    // items' tax rates.
-    std::vector<unsigned char> abBalancos;
+    // scenario to unchanged data keeps it: each mass balance's critical input, maximum
+    // share and yield, the items' tax rates, and (with the consumption) the consumption
+    // coefficients [product * nInsumos + input].
+    std::vector<double> adOrigemBalancos;
     std::vector<double> adAliquotas;
+    std::vector<double> adCoeficientes;
 
     // Working space of the consumption, kept so that each scenario reuses it.
-    std::vector<double> adTrabalho[3];
+    std::vector<double> adTrabalho[4];
 };
-
-// Bytes of a mass-balance record the engine reads: coefficients to the yield.
-constexpr std::size_t TAMANHO_BALANCO_MOTOR = offsetof(RegistroBalancoMassa, dCapacidade);

@@ -101,8 +101,10 @@ double CustoDemaisInsumos(const LinhaCenario& O, int nAno, int nAnos, double dVo
 #else
 #define QRX_TAMBEM_AVX2
 #endif
+namespace {
+
 QRX_TAMBEM_AVX2
-void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
+void ConsumoEmBlocos(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
                      int nBalancos, int nProdutos, int nInsumos, std::vector<double>& adQ, std::vector<double>& adK) {
     // Each cell is summed over the products in list order starting from 0, as the plain sum
     // is. Blocks of BA years x BI inputs keep their sums in registers; the quantities and the
@@ -143,6 +145,39 @@ void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double
         for (int j = n < nAnosBloco ? nInsumosBloco : 0; j < nInsumos; ++j) celula(n, j);
 }
 
+} // namespace
+
+void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double* adCoeficiente, int nAnos,
+                     int nBalancos, int nInsumos, std::vector<double> adTrabalho[4]) {
+    // Once growth has stopped the quantities repeat year after year; a year whose quantities
+    // are those of the year before has that year's consumption, so only the years with new
+    // quantities are summed.
+    std::vector<double>& adQ = adTrabalho[0];
+    std::vector<double>& adC = adTrabalho[1];
+    std::vector<int> anOrigem(std::size_t(nAnos), 0);
+    adQ.clear();
+    int nDistintos = 0;
+    for (int n = 0; n < nAnos; ++n) {
+        bool bRepete = n > 0;
+        for (int p = 0; bRepete && p < nBalancos; ++p) {
+            const double* q = adQuantidade + std::size_t(p) * nAnos + n;
+            bRepete = std::memcmp(q, q - 1, sizeof(double)) == 0;
+        }
+        if (bRepete) {
+            anOrigem[std::size_t(n)] = nDistintos - 1;
+            continue;
+        }
+        for (int p = 0; p < nBalancos; ++p) adQ.push_back(adQuantidade[std::size_t(p) * nAnos + n]);
+        anOrigem[std::size_t(n)] = nDistintos++;
+    }
+    adC.resize(std::size_t(nDistintos) * std::size_t(nInsumos));
+    ConsumoEmBlocos(adC.data(), adQ.data(), adCoeficiente, nDistintos, nBalancos, nBalancos, nInsumos, adTrabalho[2],
+                    adTrabalho[3]);
+    for (int j = 0; j < nInsumos; ++j)
+        for (int n = 0; n < nAnos; ++n)
+            adConsumo[std::size_t(j) * nAnos + n] = adC[std::size_t(anOrigem[std::size_t(n)]) * nInsumos + j];
+}
+
 } // namespace motor
 
 void CQuorimexDoc::ApagarCacheMotor::operator()(CacheMotor* p) const { delete p; }
@@ -153,13 +188,17 @@ void CQuorimexDoc::InvalidarCacheMotor() {
 
 namespace {
 
-// The mass balances' consumption part and the tax rates of products and inputs, as the
-// cache keeps them to compare with.
-void CopiarOrigem(const CListaBalancoMassa* pBalancos, int nBalancos, const CListaItens* const aListas[3],
-                  const int anItens[3], std::vector<unsigned char>& abBalancos, std::vector<double>& adAliquotas) {
-    abBalancos.resize(std::size_t(nBalancos) * TAMANHO_BALANCO_MOTOR);
-    for (int p = 0; p < nBalancos; ++p)
-        std::memcpy(abBalancos.data() + std::size_t(p) * TAMANHO_BALANCO_MOTOR, (*pBalancos)[p], TAMANHO_BALANCO_MOTOR);
+void CopiarOrigemBalancos(const CListaBalancoMassa* pBalancos, int nBalancos, std::vector<double>& adOrigem) {
+    adOrigem.resize(std::size_t(nBalancos) * 3);
+    for (int p = 0; p < nBalancos; ++p) {
+        const RegistroBalancoMassa& mb = *(*pBalancos)[p];
+        adOrigem[std::size_t(p) * 3] = mb.nInsumoCritico;
+        adOrigem[std::size_t(p) * 3 + 1] = mb.dPercMaximo;
+        adOrigem[std::size_t(p) * 3 + 2] = mb.dRendimento;
+    }
+}
+
+void CopiarAliquotas(const CListaItens* const aListas[3], const int anItens[3], std::vector<double>& adAliquotas) {
     adAliquotas.clear();
     for (int l = 0; l < 3; ++l)
         for (int i = 0; i < anItens[l]; ++i) {
@@ -168,19 +207,17 @@ void CopiarOrigem(const CListaBalancoMassa* pBalancos, int nBalancos, const CLis
         }
 }
 
-bool OrigemIgual(const CListaBalancoMassa* pBalancos, int nBalancos, const CListaItens* const aListas[3],
-                 const int anItens[3], const std::vector<unsigned char>& abBalancos, const std::vector<double>& adAliquotas) {
-    if (abBalancos.size() != std::size_t(nBalancos) * TAMANHO_BALANCO_MOTOR) return false;
-    for (int p = 0; p < nBalancos; ++p)
-        if (std::memcmp(abBalancos.data() + std::size_t(p) * TAMANHO_BALANCO_MOTOR, (*pBalancos)[p], TAMANHO_BALANCO_MOTOR) != 0)
-            return false;
-    std::size_t k = 0;
-    for (int l = 0; l < 3; ++l)
-        for (int i = 0; i < anItens[l]; ++i, k += NUM_COLUNAS_DADOS)
-            if (k + NUM_COLUNAS_DADOS > adAliquotas.size() ||
-                std::memcmp(adAliquotas.data() + k, (*aListas[l])[i]->adImpostos, sizeof(double) * NUM_COLUNAS_DADOS) != 0)
-                return false;
-    return k == adAliquotas.size();
+void CopiarCoeficientes(const CListaBalancoMassa* pBalancos, int nBalancos, int nInsumos, std::vector<double>& adCoef) {
+    adCoef.resize(std::size_t(nBalancos) * std::size_t(nInsumos));
+    for (int p = 0; p < nBalancos; ++p) {
+        const RegistroBalancoMassa* mb = (*pBalancos)[p];
+        for (int j = 0; j < nInsumos; ++j) adCoef[std::size_t(p) * nInsumos + j] = motor::Coeficiente(mb, j);
+    }
+}
+
+// Bitwise, so that a value that did not change is never taken for a new one.
+bool Iguais(const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0);
 }
 
 } // namespace
@@ -195,9 +232,27 @@ void CQuorimexDoc::RevalidarCacheMotor(bool bTabelasIguais) {
                             motor::ContagemItens(*m_pEstudo, m_pDemaisInsumos, QTD_DEMAIS_INSUMOS)};
     if (!bTabelasIguais || c.nCenario != m_nCenarioTabelas || !m_pBalancoMassa || anItens[0] != c.nProdutos ||
         anItens[1] != c.nInsumos || anItens[2] != c.nDemais ||
-        c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos) ||
-        !OrigemIgual(m_pBalancoMassa, c.nBalancos, aListas, anItens, c.abBalancos, c.adAliquotas))
+        c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos)) {
         InvalidarCacheMotor();
+        return;
+    }
+    std::vector<double> ad;
+    CopiarOrigemBalancos(m_pBalancoMassa, c.nBalancos, ad);
+    if (!Iguais(ad, c.adOrigemBalancos)) {
+        InvalidarCacheMotor();
+        return;
+    }
+    CopiarAliquotas(aListas, anItens, ad);
+    if (!Iguais(ad, c.adAliquotas)) {
+        InvalidarCacheMotor();
+        return;
+    }
+    // New coefficients leave the products' values as they are and only call for the
+    // consumption again.
+    if (c.bInsumosProntos) {
+        CopiarCoeficientes(m_pBalancoMassa, c.nBalancos, c.nInsumos, ad);
+        if (!Iguais(ad, c.adCoeficientes)) c.bInsumosProntos = false;
+    }
 }
 
 CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
@@ -205,7 +260,6 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
     CacheMotor& c = *m_pCacheMotor;
     const int nAnos = GetNumAnos(m_nCenarioTabelas);
     m_nAnosTabelas = nAnos;
-    motor::Potencias pot(nAnos);
 
     const bool bCarregado = m_bListasCarregadas && m_pEstudo;
     const int nProdutos = bCarregado ? motor::ContagemItens(*m_pEstudo, m_pProdutos, QTD_PRODUTOS) : 0;
@@ -216,6 +270,8 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
     if (c.bValido && (c.nAnos != nAnos || c.nCenario != m_nCenarioTabelas || c.nProdutos != nProdutos ||
                       c.nInsumos != nInsumos || c.nDemais != nDemais || c.nBalancos != nBalancos))
         c.bValido = c.bInsumosProntos = false;
+    if (c.bValido && (!bInsumos || c.bInsumosProntos)) return c;
+    motor::Potencias pot(nAnos);
 
     if (!c.bValido) {
         c.nAnos = nAnos;
@@ -227,7 +283,8 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
         c.bInsumosProntos = false;
         const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
         const int anItens[3] = {nProdutos, nInsumos, nDemais};
-        CopiarOrigem(m_pBalancoMassa, nBalancos, aListas, anItens, c.abBalancos, c.adAliquotas);
+        CopiarOrigemBalancos(m_pBalancoMassa, nBalancos, c.adOrigemBalancos);
+        CopiarAliquotas(aListas, anItens, c.adAliquotas);
         c.aAliquotasProdutos.resize(std::size_t(nProdutos));
         for (int p = 0; p < nProdutos; ++p) c.aAliquotasProdutos[std::size_t(p)] = PrepararAliquotasVenda((*m_pProdutos)[p]->adImpostos);
         c.aAliquotasInsumos.resize(std::size_t(nInsumos));
@@ -236,13 +293,10 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
         c.aAliquotasDemais.resize(std::size_t(nDemais));
         for (int o = 0; o < nDemais; ++o) c.aAliquotasDemais[std::size_t(o)] = PrepararAliquotasCompra((*m_pDemaisInsumos)[o]->adImpostos);
 
+        // Every cell below is written.
         const std::size_t nCelulas = std::size_t(nAnos) * std::size_t(nProdutos);
-        c.adFator.resize(nCelulas);
-        c.adQuantidade.resize(nCelulas);
-        c.adEstado.resize(nCelulas);
-        c.adOutrosEstados.resize(nCelulas);
-        c.adExportacao.resize(nCelulas);
-        c.adReceita.resize(nCelulas);
+        for (std::vector<double>* v : {&c.adFator, &c.adQuantidade, &c.adEstado, &c.adOutrosEstados, &c.adExportacao, &c.adReceita})
+            v->resize(nCelulas);
         c.adVolume.assign(std::size_t(nAnos), 0.0);
         c.adReceitaTotal.assign(std::size_t(nAnos), 0.0);
         c.dVolumeBase = 0.0;
@@ -252,7 +306,7 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
             const double dCapacidade = motor::CapacidadeProduto(p < nBalancos ? (*m_pBalancoMassa)[p] : nullptr,
                                                                 m_aCenarioInsumosPrincipais, nInsumos);
             for (int n = 0; n < nAnos; ++n) {
-                const std::size_t i = std::size_t(n) * nProdutos + p;
+                const std::size_t i = c.Indice(p, n);
                 const double F = motor::FatorCrescimento(P, n, nAnos, pot);
                 const double q = motor::QuantidadeVendida(F, P, dCapacidade);
                 c.adFator[i] = F;
@@ -260,47 +314,34 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
                 motor::ReceitaMercados(P, q, motor::FatorPreco(P, n, nAnos, pot), c.adEstado[i], c.adOutrosEstados[i],
                                        c.adExportacao[i]);
                 c.adReceita[i] = c.adEstado[i] + c.adOutrosEstados[i] + c.adExportacao[i];
+                // each year's sums run over the products in list order, as the direct path's
+                c.adVolume[std::size_t(n)] += F * P.adValor[0];
+                c.adReceitaTotal[std::size_t(n)] += c.adReceita[i];
             }
-        }
-        // Summed over the products in list order for each year, as the direct path does.
-        for (int n = 0; n < nAnos; ++n) {
-            double S = 0.0, R = 0.0;
-            for (int p = 0; p < nProdutos; ++p) {
-                const std::size_t i = std::size_t(n) * nProdutos + p;
-                S += c.adFator[i] * m_aCenarioProdutos[p].adValor[0];
-                R += c.adReceita[i];
-            }
-            c.adVolume[std::size_t(n)] = S;
-            c.adReceitaTotal[std::size_t(n)] = R;
         }
         c.adCustoDemais.resize(std::size_t(nAnos) * std::size_t(nDemais));
         for (int o = 0; o < nDemais; ++o)
             for (int n = 0; n < nAnos; ++n)
-                c.adCustoDemais[std::size_t(n) * nDemais + o] =
+                c.adCustoDemais[c.Indice(o, n)] =
                     motor::CustoDemaisInsumos(m_aCenarioDemaisInsumos[o], n, nAnos, c.adVolume[std::size_t(n)], c.dVolumeBase, pot);
         c.bValido = true;
     }
 
     if (bInsumos && !c.bInsumosProntos) {
-        c.adConsumo.resize(std::size_t(nAnos) * std::size_t(nInsumos));  // every cell is written
-        std::vector<double>& adCoef = c.adTrabalho[0];
-        adCoef.resize(std::size_t(nBalancos) * std::size_t(nInsumos));
-        for (int p = 0; p < nBalancos; ++p)
-            for (int j = 0; j < nInsumos; ++j)
-                adCoef[std::size_t(p) * nInsumos + j] = motor::Coeficiente((*m_pBalancoMassa)[p], j);
-        motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), adCoef.data(), nAnos, nBalancos, nProdutos,
-                               nInsumos, c.adTrabalho[1], c.adTrabalho[2]);
+        CopiarCoeficientes(m_pBalancoMassa, nBalancos, nInsumos, c.adCoeficientes);
+        c.adConsumo.resize(std::size_t(nAnos) * std::size_t(nInsumos));
+        motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), c.adCoeficientes.data(), nAnos, nBalancos,
+                               nInsumos, c.adTrabalho);
         c.adCustoPrincipal.resize(c.adConsumo.size());
         for (int j = 0; j < nInsumos; ++j)
             for (int n = 0; n < nAnos; ++n) {
-                const std::size_t i = std::size_t(n) * nInsumos + j;
+                const std::size_t i = c.Indice(j, n);
                 c.adCustoPrincipal[i] = motor::CustoInsumoPrincipal(m_aCenarioInsumosPrincipais[j], c.adConsumo[i], n, nAnos, pot);
             }
         c.bInsumosProntos = true;
-        // Net taxes of every year in both forms, one pass over the items.
-        c.adImpostosFluxo.assign(std::size_t(nAnos), 0.0);
-        c.adImpostosCapitalGiro.assign(std::size_t(nAnos), 0.0);
-        for (int n = 0; n < nAnos; ++n) SomarImpostos(n, c.adImpostosFluxo[std::size_t(n)], c.adImpostosCapitalGiro[std::size_t(n)]);
+        c.adImpostosFluxo.resize(std::size_t(nAnos));
+        c.adImpostosCapitalGiro.resize(std::size_t(nAnos));
+        SomarImpostos(0, nAnos, c.adImpostosFluxo.data(), c.adImpostosCapitalGiro.data());
     }
     return c;
 }
@@ -310,7 +351,7 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
 double CQuorimexDoc::GetFatorCrescimento(int nAno, int nProduto) {
     const CacheMotor& c = PrepararCache(false);
     if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return 0.0;
-    if (nAno < c.nAnos) return c.adFator[std::size_t(nAno) * c.nProdutos + nProduto];
+    if (nAno < c.nAnos) return c.adFator[c.Indice(nProduto, nAno)];
     motor::Potencias pot;
     return motor::FatorCrescimento(m_aCenarioProdutos[nProduto], nAno, c.nAnos, pot);
 }
@@ -318,7 +359,7 @@ double CQuorimexDoc::GetFatorCrescimento(int nAno, int nProduto) {
 double CQuorimexDoc::GetQuantidadeVendida(int nAno, int nProduto) {
     const CacheMotor& c = PrepararCache(false);
     if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return 0.0;
-    if (nAno < c.nAnos) return c.adQuantidade[std::size_t(nAno) * c.nProdutos + nProduto];
+    if (nAno < c.nAnos) return c.adQuantidade[c.Indice(nProduto, nAno)];
     const LinhaCenario& P = m_aCenarioProdutos[nProduto];
     motor::Potencias pot;
     return motor::QuantidadeVendida(
@@ -330,7 +371,7 @@ double CQuorimexDoc::GetQuantidadeVendida(int nAno, int nProduto) {
 double CQuorimexDoc::GetConsumoInsumoPrincipal(int nAno, int nInsumo) {
     const CacheMotor& c = PrepararCache(true);
     if (nAno < 0 || nInsumo < 0 || nInsumo >= c.nInsumos) return 0.0;
-    if (nAno < c.nAnos) return c.adConsumo[std::size_t(nAno) * c.nInsumos + nInsumo];
+    if (nAno < c.nAnos) return c.adConsumo[c.Indice(nInsumo, nAno)];
     double C = 0.0;
     for (int p = 0; p < c.nBalancos; ++p)
         C += GetQuantidadeVendida(nAno, p) * motor::Coeficiente((*m_pBalancoMassa)[p], nInsumo);
@@ -343,7 +384,7 @@ void CQuorimexDoc::GetReceitaMercados(int nAno, int nProduto, double& dEstado, d
     const CacheMotor& c = PrepararCache(false);
     if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return;
     if (nAno < c.nAnos) {
-        const std::size_t i = std::size_t(nAno) * c.nProdutos + nProduto;
+        const std::size_t i = c.Indice(nProduto, nAno);
         dEstado = c.adEstado[i];
         dOutrosEstados = c.adOutrosEstados[i];
         dExportacao = c.adExportacao[i];
@@ -357,8 +398,7 @@ void CQuorimexDoc::GetReceitaMercados(int nAno, int nProduto, double& dEstado, d
 
 double CQuorimexDoc::GetReceitaProduto(int nAno, int nProduto) {
     const CacheMotor& c = PrepararCache(false);
-    if (nAno >= 0 && nAno < c.nAnos && nProduto >= 0 && nProduto < c.nProdutos)
-        return c.adReceita[std::size_t(nAno) * c.nProdutos + nProduto];
+    if (nAno >= 0 && nAno < c.nAnos && nProduto >= 0 && nProduto < c.nProdutos) return c.adReceita[c.Indice(nProduto, nAno)];
     double U, V, W;
     GetReceitaMercados(nAno, nProduto, U, V, W);
     return U + V + W;
@@ -375,7 +415,7 @@ double CQuorimexDoc::GetReceitaTotal(int nAno) {
 double CQuorimexDoc::GetCustoInsumoPrincipal(int nAno, int nInsumo) {
     const CacheMotor& c = PrepararCache(true);
     if (nAno < 0 || nInsumo < 0 || nInsumo >= c.nInsumos) return 0.0;
-    if (nAno < c.nAnos) return c.adCustoPrincipal[std::size_t(nAno) * c.nInsumos + nInsumo];
+    if (nAno < c.nAnos) return c.adCustoPrincipal[c.Indice(nInsumo, nAno)];
     motor::Potencias pot;
     return motor::CustoInsumoPrincipal(m_aCenarioInsumosPrincipais[nInsumo], GetConsumoInsumoPrincipal(nAno, nInsumo),
                                        nAno, c.nAnos, pot);
@@ -384,7 +424,7 @@ double CQuorimexDoc::GetCustoInsumoPrincipal(int nAno, int nInsumo) {
 double CQuorimexDoc::GetCustoDemaisInsumos(int nAno, int nInsumo) {
     const CacheMotor& c = PrepararCache(false);
     if (nAno < 0 || nInsumo < 0 || nInsumo >= c.nDemais) return 0.0;
-    if (nAno < c.nAnos) return c.adCustoDemais[std::size_t(nAno) * c.nDemais + nInsumo];
+    if (nAno < c.nAnos) return c.adCustoDemais[c.Indice(nInsumo, nAno)];
     double S = 0.0;
     for (int p = 0; p < c.nProdutos; ++p) S += GetFatorCrescimento(nAno, p) * m_aCenarioProdutos[p].adValor[0];
     motor::Potencias pot;
@@ -396,42 +436,47 @@ double CQuorimexDoc::GetImpostosLiquidos(int nAno, bool bFluxoCaixa) {
     if (nAno < 0) return 0.0;
     if (nAno < c.nAnos) return bFluxoCaixa ? c.adImpostosFluxo[std::size_t(nAno)] : c.adImpostosCapitalGiro[std::size_t(nAno)];
     double dFluxo, dCapitalGiro;
-    SomarImpostos(nAno, dFluxo, dCapitalGiro);
+    SomarImpostos(nAno, nAno + 1, &dFluxo, &dCapitalGiro);
     return bFluxoCaixa ? dFluxo : dCapitalGiro;
 }
 
 // Sales taxes of every product plus the import duty less the credits of every input, in
-// the cash-flow form (every credit) and the working-capital form (ICMS and IPI credits).
-void CQuorimexDoc::SomarImpostos(int nAno, double& dFluxo, double& dCapitalGiro) {
+// the cash-flow form (every credit) and the working-capital form (ICMS and IPI credits),
+// for the years nDe..nAte - 1. Each year sums the products, then the main inputs, then
+// the other inputs, each in list order.
+void CQuorimexDoc::SomarImpostos(int nDe, int nAte, double* adFluxo, double* adCapitalGiro) {
     const CacheMotor& c = *m_pCacheMotor;
-    const bool bNoHorizonte = nAno < c.nAnos;  // then the year's values are remembered
-    dFluxo = dCapitalGiro = 0.0;
-    for (int p = 0; p < c.nProdutos; ++p) {
-        double U, V, W;
-        if (bNoHorizonte) {
-            const std::size_t i = std::size_t(nAno) * c.nProdutos + p;
-            U = c.adEstado[i];
-            V = c.adOutrosEstados[i];
-            W = c.adExportacao[i];
-        } else {
-            GetReceitaMercados(nAno, p, U, V, W);
+    const int nAnos = nAte - nDe;
+    for (int k = 0; k < nAnos; ++k) adFluxo[k] = adCapitalGiro[k] = 0.0;
+    for (int p = 0; p < c.nProdutos; ++p)
+        for (int n = nDe; n < nAte; ++n) {
+            double U, V, W;
+            if (n < c.nAnos) {
+                const std::size_t i = c.Indice(p, n);
+                U = c.adEstado[i];
+                V = c.adOutrosEstados[i];
+                W = c.adExportacao[i];
+            } else {
+                GetReceitaMercados(n, p, U, V, W);
+            }
+            const double dVenda = CalcularImpostosVenda(c.aAliquotasProdutos[std::size_t(p)], U, V, W).Total();
+            adFluxo[n - nDe] += dVenda;
+            adCapitalGiro[n - nDe] += dVenda;
         }
-        const double dVenda = CalcularImpostosVenda(c.aAliquotasProdutos[std::size_t(p)], U, V, W).Total();
-        dFluxo += dVenda;
-        dCapitalGiro += dVenda;
-    }
     auto somarInsumos = [&](const std::vector<AliquotasCompra>& aAliquotas, const LinhaCenario* aTabela, int nItens,
                             bool bPrincipal) {
         for (int j = 0; j < nItens; ++j) {
-            double C;
-            if (bNoHorizonte)
-                C = bPrincipal ? c.adCustoPrincipal[std::size_t(nAno) * c.nInsumos + j] : c.adCustoDemais[std::size_t(nAno) * c.nDemais + j];
-            else
-                C = bPrincipal ? GetCustoInsumoPrincipal(nAno, j) : GetCustoDemaisInsumos(nAno, j);
             const double* s = aTabela[j].adValor;
-            const ImpostosCompra t = CalcularImpostosCompra(aAliquotas[std::size_t(j)], C, s[6], s[7], s[8]);
-            dFluxo += t.LiquidoFluxoCaixa();
-            dCapitalGiro += t.LiquidoCapitalGiro();
+            for (int n = nDe; n < nAte; ++n) {
+                double C;
+                if (n < c.nAnos)
+                    C = bPrincipal ? c.adCustoPrincipal[c.Indice(j, n)] : c.adCustoDemais[c.Indice(j, n)];
+                else
+                    C = bPrincipal ? GetCustoInsumoPrincipal(n, j) : GetCustoDemaisInsumos(n, j);
+                const ImpostosCompra t = CalcularImpostosCompra(aAliquotas[std::size_t(j)], C, s[6], s[7], s[8]);
+                adFluxo[n - nDe] += t.LiquidoFluxoCaixa();
+                adCapitalGiro[n - nDe] += t.LiquidoCapitalGiro();
+            }
         }
     };
     somarInsumos(c.aAliquotasInsumos, m_aCenarioInsumosPrincipais, c.nInsumos, true);
