@@ -167,6 +167,7 @@ public:
     // for the columns 0, 1, 2, ...
     void AddRow(std::string_view textos, long nIndice = -1);
     void AddRow(const char* textos, long nIndice = -1) { AddRow(std::string_view(textos ? textos : ""), nIndice); }
+    void AddRow(const QString& textos, long nIndice = -1) { AddRow(std::string_view(textos.toStdString()), nIndice); }
     // Removes a scrollable row; the following rows move up.
     bool RemoveRow(long nLinha);
     // Empties every cell's text and format; shape, sizes and colours stay.

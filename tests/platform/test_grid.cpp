@@ -267,8 +267,9 @@ TEST_F(Grade, AddRowAndRemoveRow) {
     EXPECT_EQ(g.GetCellText(2, 0), "a");
     EXPECT_EQ(g.GetCellText(2, 4), "e");
     EXPECT_EQ(g.GetCellText(3, 1), "2.1") << "later rows move down";
-    g.AddRow("", 99);
+    g.AddRow(QString::asprintf(" \t%4d", 8), 99);
     EXPECT_EQ(g.GetRows(), 9);
+    EXPECT_EQ(g.GetCellText(8, 1), "   8");
 
     EXPECT_FALSE(g.RemoveRow(0)) << "fixed rows stay";
     EXPECT_FALSE(g.RemoveRow(9));
