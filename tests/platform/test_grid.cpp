@@ -454,8 +454,13 @@ TEST_F(Grade, TopRowScrollsClampsAndReportsScrolled) {
     EXPECT_EQ(g.GetTopRow() - 1, g.verticalScrollBar()->value());
     EXPECT_EQ(eventos.size(), 3u);
     g.SetCols(12);
+    g.SetRow(5);
+    g.SetCol(4);
+    const long esquerdaAntes = g.GetCellLeft(), topoAntes = g.GetCellTop();
     g.SetLeftCol(3);
     EXPECT_EQ(g.GetLeftCol(), 3);
+    EXPECT_NEAR(g.GetCellLeft(), esquerdaAntes - 2 * 960, 30) << "the cell rectangle follows the scrolling";
+    EXPECT_EQ(g.GetCellTop(), topoAntes);
     g.verticalScrollBar()->setValue(5);
     EXPECT_EQ(g.GetTopRow(), 6) << "the scroll bar moves the grid";
 }
