@@ -129,14 +129,16 @@ public:
 private:
     void LimparPonteiros();
 
-    // Quantities of the applied scenario that the literal formulas recompute many times
-    // over, computed once per scenario and year.
+    // Quantities of a scenario that the literal formulas recompute many times over,
+    // computed once per scenario and year and kept for each of the seven scenarios (the
+    // calculation checks the capacity of all seven, then values each).
     struct CacheMotor;
-    struct ApagarCacheMotor { void operator()(CacheMotor* p) const; };
+    struct EstadoMotor;
+    struct ApagarEstadoMotor { void operator()(EstadoMotor* p) const; };
     CacheMotor& PrepararCache(bool bInsumos);
-    // After AplicarCenario: keeps the cache only when the tables came out as they were and
-    // the mass balances and tax rates it was built from are unchanged.
-    void RevalidarCacheMotor(bool bTabelasIguais);
+    // After AplicarCenario: keeps the scenario's cache only when the tables came out as it
+    // was built from and the mass balances and tax rates are unchanged.
+    void RevalidarCacheMotor(int nCenario);
     void SomarImpostos(int nDe, int nAte, double* adFluxo, double* adCapitalGiro);
-    std::unique_ptr<CacheMotor, ApagarCacheMotor> m_pCacheMotor;
+    std::unique_ptr<EstadoMotor, ApagarEstadoMotor> m_pEstadoMotor;
 };

@@ -2,8 +2,6 @@
 #include "model/CQuorimexDoc_motor.h"
 #include "model/Taxas.h"
 
-#include <cstring>
-#include <vector>
 
 namespace {
 
@@ -55,19 +53,12 @@ void AplicarLista(const CListaItens& lista, int nItens, LinhaCenario* aTabela, i
 bool CQuorimexDoc::AplicarCenario(int nCenario) {
     if (!m_bListasCarregadas || !m_pEstudo || !m_pProdutos || !m_pInsumosPrincipais || !m_pDemaisInsumos) return false;
     if (nCenario < 0 || nCenario >= NUM_CENARIOS) return false;
-    const int nCenarioAntes = m_nCenarioTabelas;
 
     const RegistroEstudo& r = *m_pEstudo;
     const int nProdutos = motor::ContagemItens(r, m_pProdutos, QTD_PRODUTOS);
     const int nInsumos = motor::ContagemItens(r, m_pInsumosPrincipais, QTD_INSUMOS_PRINCIPAIS);
     const int nDemais = motor::ContagemItens(r, m_pDemaisInsumos, QTD_DEMAIS_INSUMOS);
 
-    // What the tables held, to tell whether the engine's remembered values still hold.
-    std::vector<LinhaCenario> antes;
-    antes.reserve(std::size_t(nProdutos + nInsumos + nDemais));
-    antes.insert(antes.end(), m_aCenarioProdutos, m_aCenarioProdutos + nProdutos);
-    antes.insert(antes.end(), m_aCenarioInsumosPrincipais, m_aCenarioInsumosPrincipais + nInsumos);
-    antes.insert(antes.end(), m_aCenarioDemaisInsumos, m_aCenarioDemaisInsumos + nDemais);
     m_nCenarioTabelas = nCenario;
 
     AplicarLista(*m_pProdutos, nProdutos, m_aCenarioProdutos, 14, RegraProduto, nCenario);
@@ -85,13 +76,7 @@ bool CQuorimexDoc::AplicarCenario(int nCenario) {
             for (int o = 0; o < nDemais; ++o) m_aCenarioDemaisInsumos[o].adValor[0] = (*m_pDemaisInsumos)[o]->adBase[0] * V / B;
     }
 
-    const bool bIguais = nCenarioAntes == nCenario &&
-                         std::memcmp(antes.data(), m_aCenarioProdutos, sizeof(LinhaCenario) * std::size_t(nProdutos)) == 0 &&
-                         std::memcmp(antes.data() + nProdutos, m_aCenarioInsumosPrincipais,
-                                     sizeof(LinhaCenario) * std::size_t(nInsumos)) == 0 &&
-                         std::memcmp(antes.data() + nProdutos + nInsumos, m_aCenarioDemaisInsumos,
-                                     sizeof(LinhaCenario) * std::size_t(nDemais)) == 0;
-    RevalidarCacheMotor(bIguais);
+    RevalidarCacheMotor(nCenario);
     return true;
 }
 

@@ -116,14 +116,18 @@ struct CQuorimexDoc::CacheMotor {
     std::vector<AliquotasVenda> aAliquotasProdutos;
     std::vector<AliquotasCompra> aAliquotasInsumos, aAliquotasDemais;
 
-    // What the cache was built from besides the scenario tables, so that applying the same
-    // scenario to unchanged data keeps it: each mass balance's critical input, maximum
-    // share and yield, the items' tax rates, and (with the consumption) the consumption
-    // coefficients [product * nInsumos + input].
+    // What the cache was built from, so that applying the same scenario to unchanged data
+    // keeps it: the scenario rows, each mass balance's critical input, maximum share and
+    // yield, the items' tax rates, and (with the consumption) the consumption coefficients
+    // [product * nInsumos + input].
+    std::vector<LinhaCenario> aTabelas;  // products, main inputs, other inputs
     std::vector<double> adOrigemBalancos;
     std::vector<double> adAliquotas;
     std::vector<double> adCoeficientes;
+};
 
-    // Working space of the consumption, kept so that each scenario reuses it.
+struct CQuorimexDoc::EstadoMotor {
+    CacheMotor aCenarios[NUM_CENARIOS];
+    // Working space of the consumption, shared by the scenarios.
     std::vector<double> adTrabalho[4];
 };

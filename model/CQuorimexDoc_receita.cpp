@@ -180,13 +180,21 @@ void CalcularConsumo(double* adConsumo, const double* adQuantidade, const double
 
 } // namespace motor
 
-void CQuorimexDoc::ApagarCacheMotor::operator()(CacheMotor* p) const { delete p; }
+void CQuorimexDoc::ApagarEstadoMotor::operator()(EstadoMotor* p) const { delete p; }
 
 void CQuorimexDoc::InvalidarCacheMotor() {
-    if (m_pCacheMotor) m_pCacheMotor->bValido = m_pCacheMotor->bInsumosProntos = false;
+    if (m_pEstadoMotor)
+        for (CacheMotor& c : m_pEstadoMotor->aCenarios) c.bValido = c.bInsumosProntos = false;
 }
 
 namespace {
+
+void CopiarTabelas(const LinhaCenario* aProdutos, int nProdutos, const LinhaCenario* aInsumos, int nInsumos,
+                   const LinhaCenario* aDemais, int nDemais, std::vector<LinhaCenario>& aTabelas) {
+    aTabelas.assign(aProdutos, aProdutos + nProdutos);
+    aTabelas.insert(aTabelas.end(), aInsumos, aInsumos + nInsumos);
+    aTabelas.insert(aTabelas.end(), aDemais, aDemais + nDemais);
+}
 
 void CopiarOrigemBalancos(const CListaBalancoMassa* pBalancos, int nBalancos, std::vector<double>& adOrigem) {
     adOrigem.resize(std::size_t(nBalancos) * 3);
@@ -215,6 +223,19 @@ void CopiarCoeficientes(const CListaBalancoMassa* pBalancos, int nBalancos, int 
     }
 }
 
+bool CoeficientesIguais(const CListaBalancoMassa* pBalancos, int nBalancos, int nInsumos, const std::vector<double>& adCoef) {
+    if (adCoef.size() != std::size_t(nBalancos) * std::size_t(nInsumos)) return false;
+    for (int p = 0; p < nBalancos; ++p) {
+        const RegistroBalancoMassa* mb = (*pBalancos)[p];
+        const double* k = adCoef.data() + std::size_t(p) * nInsumos;
+        for (int j = 0; j < nInsumos; ++j) {
+            const double v = motor::Coeficiente(mb, j);
+            if (std::memcmp(&v, k + j, sizeof v) != 0) return false;
+        }
+    }
+    return true;
+}
+
 // Bitwise, so that a value that did not change is never taken for a new one.
 bool Iguais(const std::vector<double>& a, const std::vector<double>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0);
@@ -222,42 +243,50 @@ bool Iguais(const std::vector<double>& a, const std::vector<double>& b) {
 
 } // namespace
 
-void CQuorimexDoc::RevalidarCacheMotor(bool bTabelasIguais) {
-    if (!m_pCacheMotor || !m_pCacheMotor->bValido) return;
-    CacheMotor& c = *m_pCacheMotor;
+void CQuorimexDoc::RevalidarCacheMotor(int nCenario) {
+    if (!m_pEstadoMotor) return;
+    CacheMotor& c = m_pEstadoMotor->aCenarios[nCenario];
+    if (!c.bValido) return;
     const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
     // The lists as they are now: a count or a list may have shrunk since the cache was built.
     const int anItens[3] = {motor::ContagemItens(*m_pEstudo, m_pProdutos, QTD_PRODUTOS),
                             motor::ContagemItens(*m_pEstudo, m_pInsumosPrincipais, QTD_INSUMOS_PRINCIPAIS),
                             motor::ContagemItens(*m_pEstudo, m_pDemaisInsumos, QTD_DEMAIS_INSUMOS)};
-    if (!bTabelasIguais || c.nCenario != m_nCenarioTabelas || !m_pBalancoMassa || anItens[0] != c.nProdutos ||
-        anItens[1] != c.nInsumos || anItens[2] != c.nDemais ||
-        c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos)) {
-        InvalidarCacheMotor();
+    if (c.nCenario != nCenario || !m_pBalancoMassa || anItens[0] != c.nProdutos || anItens[1] != c.nInsumos ||
+        anItens[2] != c.nDemais || c.nBalancos != std::min(m_pBalancoMassa->GetSize(), c.nProdutos)) {
+        c.bValido = c.bInsumosProntos = false;
+        return;
+    }
+    std::vector<LinhaCenario> aTabelas;
+    CopiarTabelas(m_aCenarioProdutos, c.nProdutos, m_aCenarioInsumosPrincipais, c.nInsumos, m_aCenarioDemaisInsumos,
+                  c.nDemais, aTabelas);
+    if (aTabelas.size() != c.aTabelas.size() ||
+        (!aTabelas.empty() && std::memcmp(aTabelas.data(), c.aTabelas.data(), sizeof(LinhaCenario) * aTabelas.size()) != 0)) {
+        c.bValido = c.bInsumosProntos = false;
         return;
     }
     std::vector<double> ad;
     CopiarOrigemBalancos(m_pBalancoMassa, c.nBalancos, ad);
-    if (!Iguais(ad, c.adOrigemBalancos)) {
-        InvalidarCacheMotor();
-        return;
+    bool bIgual = Iguais(ad, c.adOrigemBalancos);
+    if (bIgual) {
+        CopiarAliquotas(aListas, anItens, ad);
+        bIgual = Iguais(ad, c.adAliquotas);
     }
-    CopiarAliquotas(aListas, anItens, ad);
-    if (!Iguais(ad, c.adAliquotas)) {
-        InvalidarCacheMotor();
+    if (!bIgual) {
+        c.bValido = c.bInsumosProntos = false;
         return;
     }
     // New coefficients leave the products' values as they are and only call for the
     // consumption again.
-    if (c.bInsumosProntos) {
-        CopiarCoeficientes(m_pBalancoMassa, c.nBalancos, c.nInsumos, ad);
-        if (!Iguais(ad, c.adCoeficientes)) c.bInsumosProntos = false;
-    }
+    if (c.bInsumosProntos && !CoeficientesIguais(m_pBalancoMassa, c.nBalancos, c.nInsumos, c.adCoeficientes))
+        c.bInsumosProntos = false;
 }
 
 CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
-    if (!m_pCacheMotor) m_pCacheMotor.reset(new CacheMotor);
-    CacheMotor& c = *m_pCacheMotor;
+    if (!m_pEstadoMotor) m_pEstadoMotor.reset(new EstadoMotor);
+    // The tables always hold a scenario 0-6; anything else is rebuilt on every call.
+    const int nCache = (m_nCenarioTabelas >= 0 && m_nCenarioTabelas < NUM_CENARIOS) ? m_nCenarioTabelas : 0;
+    CacheMotor& c = m_pEstadoMotor->aCenarios[nCache];
     const int nAnos = GetNumAnos(m_nCenarioTabelas);
     m_nAnosTabelas = nAnos;
 
@@ -283,6 +312,8 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
         c.bInsumosProntos = false;
         const CListaItens* const aListas[3] = {m_pProdutos, m_pInsumosPrincipais, m_pDemaisInsumos};
         const int anItens[3] = {nProdutos, nInsumos, nDemais};
+        CopiarTabelas(m_aCenarioProdutos, nProdutos, m_aCenarioInsumosPrincipais, nInsumos, m_aCenarioDemaisInsumos, nDemais,
+                      c.aTabelas);
         CopiarOrigemBalancos(m_pBalancoMassa, nBalancos, c.adOrigemBalancos);
         CopiarAliquotas(aListas, anItens, c.adAliquotas);
         c.aAliquotasProdutos.resize(std::size_t(nProdutos));
@@ -331,7 +362,7 @@ CQuorimexDoc::CacheMotor& CQuorimexDoc::PrepararCache(bool bInsumos) {
         CopiarCoeficientes(m_pBalancoMassa, nBalancos, nInsumos, c.adCoeficientes);
         c.adConsumo.resize(std::size_t(nAnos) * std::size_t(nInsumos));
         motor::CalcularConsumo(c.adConsumo.data(), c.adQuantidade.data(), c.adCoeficientes.data(), nAnos, nBalancos,
-                               nInsumos, c.adTrabalho);
+                               nInsumos, m_pEstadoMotor->adTrabalho);
         c.adCustoPrincipal.resize(c.adConsumo.size());
         for (int j = 0; j < nInsumos; ++j)
             for (int n = 0; n < nAnos; ++n) {
@@ -445,7 +476,7 @@ double CQuorimexDoc::GetImpostosLiquidos(int nAno, bool bFluxoCaixa) {
 // for the years nDe..nAte - 1. Each year sums the products, then the main inputs, then
 // the other inputs, each in list order.
 void CQuorimexDoc::SomarImpostos(int nDe, int nAte, double* adFluxo, double* adCapitalGiro) {
-    const CacheMotor& c = *m_pCacheMotor;
+    const CacheMotor& c = PrepararCache(true);
     const int nAnos = nAte - nDe;
     for (int k = 0; k < nAnos; ++k) adFluxo[k] = adCapitalGiro[k] = 0.0;
     for (int p = 0; p < c.nProdutos; ++p)

@@ -52,13 +52,16 @@ void MontarEstudo(EstudoTeste& e, int n) {
     }
 }
 
-void BM_SeteCenarios(benchmark::State& state) {
+// bFrio: every scenario computed from scratch, as after an edit of the study; otherwise what
+// the engine kept of each scenario serves again.
+void SeteCenarios(benchmark::State& state, bool bFrio) {
     EstudoTeste e;
     MontarEstudo(e, int(state.range(0)));
     CTabelaPeriodos fc, cg;
     fc.SetSize(NUM_LINHAS_FLUXO_CAIXA);
     cg.SetSize(NUM_LINHAS_CAPITAL_GIRO);
     for (auto _ : state) {
+        if (bFrio) e.Doc().InvalidarCacheMotor();
         for (int s = 0; s < 7; ++s) {
             e.Doc().CalcularFluxoCaixa(s, fc);
             e.Doc().CalcularCapitalGiro(s, cg);
@@ -67,7 +70,10 @@ void BM_SeteCenarios(benchmark::State& state) {
         benchmark::DoNotOptimize(cg[CG_VALOR_PRESENTE][0]);
     }
 }
+void BM_SeteCenarios(benchmark::State& state) { SeteCenarios(state, true); }
+void BM_SeteCenariosDeNovo(benchmark::State& state) { SeteCenarios(state, false); }
 BENCHMARK(BM_SeteCenarios)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeteCenariosDeNovo)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 // The calculation dialog's repetitions: the cash flow of one scenario again, data unchanged.
 void BM_FluxoCaixaRepetido(benchmark::State& state) {

@@ -220,10 +220,21 @@ TEST_F(Receita, CacheSegueEdicoesDoBalancoEDosImpostos) {
     e.InsumoPrincipal(0).adBase[0] = 100;  // capacity 50
     ASSERT_TRUE(doc.AplicarCenario(2));
     EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 50);
+    // what was kept of another scenario follows the edits made meanwhile
+    ASSERT_TRUE(doc.AplicarCenario(5));
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 50);
+    e.InsumoPrincipal(0).adBase[0] = 40;  // capacity 20
+    ASSERT_TRUE(doc.AplicarCenario(2));
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 20);
+    e.Balanco(0).dRendimento = 25;  // capacity 10, an edit of the mass balance alone
+    ASSERT_TRUE(doc.AplicarCenario(5));
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 10);
+    e.Balanco(0).dRendimento = 50;
+    ASSERT_TRUE(doc.AplicarCenario(2));
     // an edit without applying again needs the explicit invalidation
     e.Balanco(0).dPercMaximo = 50;
     doc.InvalidarCacheMotor();
-    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 25);
+    EXPECT_DOUBLE_EQ(doc.GetQuantidadeVendida(0, 0), 10);
 }
 
 } // namespace
