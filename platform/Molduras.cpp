@@ -279,8 +279,17 @@ void CMDIChildWnd::closeEvent(QCloseEvent* e) {
 void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     if (!m_pSub) { CFrameWnd::ActivateFrame(nCmdShow); return; }
     show();
+    if (!m_bJaMostrada && !m_pSub->isMaximized()) {
+        // A new child takes the platform's default place: cascaded, two thirds of the area.
+        QMdiArea* area = GetMDIFrame()->AreaMDI();
+        int n = int(area->subWindowList().size()) - 1;
+        QSize t(std::max(200, area->width() * 2 / 3), std::max(150, area->height() * 2 / 3));
+        m_pSub->setGeometry(QRect(QPoint(24 * (n % 8), 24 * (n % 8)), t));
+    }
+    m_bJaMostrada = true;
     if (nCmdShow == SW_SHOWMAXIMIZED) m_pSub->showMaximized();
     else if (nCmdShow == SW_SHOWMINIMIZED) m_pSub->showMinimized();
+    else if (nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_RESTORE) m_pSub->showNormal();
     else m_pSub->show();
     MDIActivate();
 }
@@ -547,6 +556,7 @@ void CMDIFrameWnd::CriarBarraStatus(const std::vector<unsigned>& indicadores) {
         l->setFrameShadow(QFrame::Sunken);
         s->addPermanentWidget(l);
     }
+    s->setVisible(true);
 }
 
 void CMDIFrameWnd::SetMessageText(const std::string& texto) {

@@ -180,6 +180,7 @@ protected:
 
 private:
     QMdiSubWindow* m_pSub = nullptr;
+    bool m_bJaMostrada = false;
 };
 
 // The one main window: MDI area, menu bar per active child, toolbars, status bar.
