@@ -78,15 +78,19 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
 
     // Inputs: stock, process and purchases paid later.
     auto insumos = [&](const CListaItens& lista, int nItens, bool bPrincipal, int nEstoque, int nProcesso, int nCompra) {
+        double* __restrict pEstoque = t[nEstoque].adValor;
+        double* __restrict pProcesso = t[nProcesso].adValor;
+        double* __restrict pCompra = t[nCompra].adValor;
+        double* __restrict pTotal = T;
         for (int j = 0; j < nItens; ++j) {
             const double* g = lista[j]->adCapitalGiro;
-            for (int y = 0; y < N; ++y) {
-                const double dCusto = bPrincipal ? c.adCustoPrincipal[c.Indice(j, y)] : c.adCustoDemais[c.Indice(j, y)];
-                t[nEstoque][y] += dCusto * g[0] / 360.0;
-                if (g[2] != 0.0) t[nProcesso][y] += dCusto * g[1] / g[2];
-                t[nCompra][y] += dCusto * g[3] / 100.0 * g[4] / 360.0;
-                T[y] += dCusto;
-            }
+            const double g0 = g[0], g1 = g[1], g2 = g[2], g3 = g[3], g4 = g[4];
+            const double* __restrict pCusto = (bPrincipal ? c.adCustoPrincipal : c.adCustoDemais).data() + c.Indice(j, 0);
+            for (int y = 0; y < N; ++y) pEstoque[y] += pCusto[y] * g0 / 360.0;
+            if (g2 != 0.0)
+                for (int y = 0; y < N; ++y) pProcesso[y] += pCusto[y] * g1 / g2;
+            for (int y = 0; y < N; ++y) pCompra[y] += pCusto[y] * g3 / 100.0 * g4 / 360.0;
+            for (int y = 0; y < N; ++y) pTotal[y] += pCusto[y];
         }
     };
     insumos(*m_pInsumosPrincipais, c.nInsumos, true, CG_INSUMOS_PRINCIPAIS_ESTOQUE, CG_INSUMOS_PRINCIPAIS_PROCESSO,
@@ -100,9 +104,12 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
         T[y] += dImpostos;
         t[CG_IMPOSTOS][y] = r.nDiasPagamentoImpostos * dImpostos / 360.0;
     }
+    double* __restrict pVenda = t[CG_VENDA_PRODUTOS].adValor;
     for (int p = 0; p < c.nProdutos; ++p) {
         const double* g = (*m_pProdutos)[p]->adCapitalGiro;
-        for (int y = 0; y < N; ++y) t[CG_VENDA_PRODUTOS][y] += c.adReceita[c.Indice(p, y)] * g[1] / 360.0 * g[2] / 100.0;
+        const double g1 = g[1], g2 = g[2];
+        const double* __restrict pReceita = c.adReceita.data() + c.Indice(p, 0);
+        for (int y = 0; y < N; ++y) pVenda[y] += pReceita[y] * g1 / 360.0 * g2 / 100.0;
     }
 
     // Maintenance, always by criticality here, and only once the study has equipment.

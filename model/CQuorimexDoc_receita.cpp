@@ -228,6 +228,11 @@ bool CoeficientesIguais(const CListaBalancoMassa* pBalancos, int nBalancos, int 
     for (int p = 0; p < nBalancos; ++p) {
         const RegistroBalancoMassa* mb = (*pBalancos)[p];
         const double* k = adCoef.data() + std::size_t(p) * nInsumos;
+        // without co-products the row is the record's own coefficients
+        if (std::find_if(mb->abCoproduto, mb->abCoproduto + nInsumos, [](BYTE b) { return b != 0; }) == mb->abCoproduto + nInsumos) {
+            if (nInsumos > 0 && std::memcmp(mb->adCoeficiente, k, sizeof(double) * std::size_t(nInsumos)) != 0) return false;
+            continue;
+        }
         for (int j = 0; j < nInsumos; ++j) {
             const double v = motor::Coeficiente(mb, j);
             if (std::memcmp(&v, k + j, sizeof v) != 0) return false;
