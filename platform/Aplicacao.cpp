@@ -41,7 +41,6 @@ CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 // ====================================================================== CCommandLineInfo
 void CCommandLineInfo::ParseParam(const char* pszParam, bool bFlag, bool bLast) {
-    m_bVazia = false;
     std::string p = pszParam;
     if (bFlag) {
         std::string s = p;
@@ -198,6 +197,8 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
         QStringList l = QCoreApplication::arguments();
         for (qsizetype i = 1; i < l.size(); ++i) args.push_back(l[i].toStdString());
     }
+    // Any parameter at all makes the command line non-empty, the program's own switches too.
+    info.m_bVazia = args.empty();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool bFlag = !a.empty() && (a[0] == '/' || a[0] == '-');

@@ -22,7 +22,7 @@ public:
     int m_nShellCommand = FileNew;
     std::string m_strFileName;
     std::string m_strPrinterName;
-    bool m_bVazia = true; // no parameter at all
+    bool m_bVazia = true; // no parameter at all (set by CWinApp::ParseCommandLine)
 };
 
 class CDocTemplate {

@@ -626,3 +626,46 @@ void CMDIFrameWnd::closeEvent(QCloseEvent* e) {
     e->ignore();
     OnClose();
 }
+
+Retangulo CMDIFrameWnd::RetanguloBotao(unsigned nIdBarra, unsigned nComando) const {
+    QToolBar* b = Barra(nIdBarra);
+    auto it = m_acoes.find(nComando);
+    QWidget* w = (b && it != m_acoes.end()) ? b->widgetForAction(it->second) : nullptr;
+    if (!w) return {};
+    QPoint p = w->mapToGlobal(QPoint(0, 0));
+    return {p.x(), p.y(), p.x() + w->width(), p.y() + w->height()};
+}
+
+namespace {
+EscolhaPopup g_escolhaPopup;
+} // namespace
+
+EscolhaPopup InstalarEscolhaPopup(EscolhaPopup f) {
+    std::swap(f, g_escolhaPopup);
+    return f;
+}
+
+unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* pDestino) {
+    QMenu menu(pDestino ? pDestino->GetWidget() : nullptr);
+    std::vector<std::pair<unsigned, bool>> estado;
+    for (const ItemMenu& it : itens) {
+        if (it.tipo == ItemMenu::Separador) {
+            menu.addSeparator();
+            continue;
+        }
+        if (it.tipo != ItemMenu::Item) continue;
+        QAction* a = menu.addAction(QString::fromStdString(it.texto));
+        a->setData(it.nId);
+        CCmdUIAcao ui(a);
+        ui.DoUpdate(pDestino, true);
+        estado.emplace_back(it.nId, a->isEnabled());
+    }
+    unsigned nEscolhido = 0;
+    if (g_escolhaPopup) {
+        nEscolhido = g_escolhaPopup(estado);
+    } else if (QAction* a = menu.exec(QPoint(x, y))) {
+        nEscolhido = a->data().toUInt();
+    }
+    if (nEscolhido && pDestino) pDestino->SendMessage(WM_COMMAND, nEscolhido);
+    return nEscolhido;
+}

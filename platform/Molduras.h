@@ -213,6 +213,9 @@ public:
     void DefinirMenu(unsigned nIdMenu);
     QMenu* Popup(const std::string& texto) const; // a top-level popup by its text
 
+    // A toolbar button's rectangle in screen coordinates (all zero when there is none).
+    Retangulo RetanguloBotao(unsigned nIdBarra, unsigned nComando) const;
+
     void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
     virtual void OnDropFiles(const std::vector<std::string>& arquivos);
 
@@ -240,6 +243,13 @@ private:
     unsigned m_nMenuAtual = 0;
     CMDIChildWnd* m_pAtivo = nullptr;
 };
+
+// A popup menu at a screen point: its items' update handlers ask pDestino's routing, and the
+// chosen command is sent to pDestino. Returns the command (0: none chosen). A test answers
+// through the hook instead of a menu on the screen.
+unsigned AbrirMenuPopup(const std::vector<struct ItemMenu>& itens, int x, int y, CWnd* pDestino);
+using EscolhaPopup = std::function<unsigned(const std::vector<std::pair<unsigned, bool>>& itensHabilitados)>;
+EscolhaPopup InstalarEscolhaPopup(EscolhaPopup f);
 
 // The main window, as the application knows it.
 CMDIFrameWnd* JanelaPrincipal();

@@ -202,3 +202,75 @@ TEST_F(Rotas, UpdateAllViewsSkipsTheSenderAndKeepsCreationOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rotas, PopupMenuAsksItsTargetAndSendsTheChoice) {
+    amb.m_app.OpenDocumentFile("");
+    CFrameWnd* filho = principal().MDIGetActive();
+    std::vector<std::pair<unsigned, bool>> visto;
+    auto antes = InstalarEscolhaPopup([&](const std::vector<std::pair<unsigned, bool>>& itens) {
+        visto = itens;
+        return DocTeste::kIdDoc;
+    });
+    std::vector<ItemMenu> itens = {{ItemMenu::Item, DocTeste::kIdDoc, "Doc"},
+                                   {ItemMenu::Separador},
+                                   {ItemMenu::Item, 40999, "Ninguém"}};
+    Registro().clear();
+    EXPECT_EQ(AbrirMenuPopup(itens, 10, 10, filho), DocTeste::kIdDoc);
+    InstalarEscolhaPopup(antes);
+    std::vector<std::pair<unsigned, bool>> esperado = {{DocTeste::kIdDoc, true}, {40999u, false}};
+    EXPECT_EQ(visto, esperado);
+    ASSERT_EQ(Registro().size(), 1u);
+    EXPECT_EQ(Registro().back(), "doc");
+}
+
+TEST_F(Rotas, ToolbarButtonRectangleIsOnTheScreen) {
+    principal().CriarBarra(32853, 198, "Edição");
+    QCoreApplication::processEvents();
+    Retangulo r = principal().RetanguloBotao(32853, 32882);
+    EXPECT_GT(r.right - r.left, 10);
+    EXPECT_GT(r.bottom - r.top, 10);
+    EXPECT_EQ(principal().RetanguloBotao(32853, 40999), Retangulo{});
+}
+
+class LinhaTeste : public CCommandLineInfo {
+public:
+    void ParseParam(const char* p, bool bFlag, bool bLast) override {
+        if (bFlag && std::string(p) == "t") {
+            m_bForcarTexto = true;
+            return;
+        }
+        CCommandLineInfo::ParseParam(p, bFlag, bLast);
+    }
+    bool m_bForcarTexto = false;
+};
+
+TEST(LinhaComando, OwnSwitchesFirstThenTheFrameworks) {
+    struct Caso {
+        std::vector<std::string> args;
+        bool bTexto;
+        std::string arquivo;
+        int nComando;
+        bool bVazia;
+    } casos[] = {
+        {{}, false, "", CCommandLineInfo::FileNew, true},
+        {{"/t"}, true, "", CCommandLineInfo::FileNew, false},
+        {{"-t", "estudo.qrx"}, true, "estudo.qrx", CCommandLineInfo::FileOpen, false},
+        {{"/T"}, false, "", CCommandLineInfo::FileNew, false},
+        {{"/p", "a.qrx"}, false, "a.qrx", CCommandLineInfo::FilePrint, false},
+    };
+    for (const Caso& c : casos) {
+        CWinApp app("Teste");
+        app.DefinirLinhaComando(c.args);
+        LinhaTeste info;
+        app.ParseCommandLine(info);
+        EXPECT_EQ(info.m_bForcarTexto, c.bTexto) << c.args.size();
+        EXPECT_EQ(info.m_strFileName, c.arquivo);
+        EXPECT_EQ(info.m_nShellCommand, c.nComando);
+        EXPECT_EQ(info.m_bVazia, c.bVazia) << "any parameter, the program's own switches too";
+    }
+    EXPECT_FALSE(CWinApp::PastaPrograma().empty());
+}
+
+} // namespace
