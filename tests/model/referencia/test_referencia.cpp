@@ -97,6 +97,21 @@ void Sortear(EstudoTeste& e, Sorteio& s) {
     for (int i = s.Inteiro(0, 2); i > 0; --i) EstudoTeste::Preencher(e.AdicionarEquipamento().adBase, {s.Real(0, 5000), s.Real(0, 20)}, 7);
 }
 
+// One edit of what the engine remembers: a product, a mass balance or a tax rate.
+void Editar(EstudoTeste& e, Sorteio& s) {
+    const int p = s.Inteiro(0, e.Doc().m_pProdutos->GetSize() - 1);
+    switch (s.Inteiro(0, 3)) {
+    case 0: e.Produto(p).adBase[0] *= 1.5; break;
+    case 1:
+        if (p < e.Doc().m_pBalancoMassa->GetSize()) e.Balanco(p).adCoeficiente[0] += 1;
+        break;
+    case 2:
+        if (p < e.Doc().m_pBalancoMassa->GetSize()) e.Balanco(p).dRendimento *= 0.5;
+        break;
+    default: e.InsumoPrincipal(0).adImpostos[4] += 5; break;
+    }
+}
+
 void Comparar(const CTabelaPeriodos& a, const CTabelaPeriodos& b, int nLinhas, int nAnos, const char* nome) {
     for (int l = 0; l < nLinhas; ++l)
         for (int y = 0; y < nAnos; ++y) {
@@ -112,8 +127,11 @@ TEST(Referencia, MotorIgualAsFormulasLiterais) {
         EstudoTeste e;
         Sortear(e, s);
         CQuorimexDoc& doc = e.Doc();
+        // A second pass after an edit: what the engine kept of each scenario must follow it.
+        for (int passo = 0; passo < 2; ++passo)
         for (int cenario = 0; cenario < 7; ++cenario) {
             SCOPED_TRACE(cenario);
+            if (passo == 1 && cenario == 0) Editar(e, s);
             ReferenciaMotor ref(doc, cenario);
             CTabelaPeriodos cg, cgRef, fc, fcRef;
             cg.SetSize(NUM_LINHAS_CAPITAL_GIRO);
