@@ -1,4 +1,5 @@
 #include "EstudoTeste.h"
+#include "TabelaEsperada.h"
 #include "model/Taxas.h"
 #include "model/TitulosMotor.h"
 
@@ -31,12 +32,6 @@ const double kCG[17][3] = {
   {228.4904210742579, 0.0, 0.0},
 };
 
-void EsperarTabela(const CTabelaPeriodos& t, const double (*esperado)[3], int nLinhas, int nAnos) {
-    for (int l = 0; l < nLinhas; ++l)
-        for (int y = 0; y < nAnos; ++y)
-            EXPECT_NEAR(t[l][y], esperado[l][y], 1e-9 * (1 + std::fabs(esperado[l][y]))) << "row " << l << " year " << y;
-}
-
 TEST(CapitalGiro, EstudoComImpostosCalculadoAMao) {
     EstudoTeste e;
     e.MontarEstudoComImpostos();
@@ -46,7 +41,7 @@ TEST(CapitalGiro, EstudoComImpostosCalculadoAMao) {
     ASSERT_TRUE(e.Doc().CalcularCapitalGiro(0, t));
     EXPECT_EQ(e.Doc().m_nAnosTabelas, 3);
     EXPECT_EQ(e.Doc().m_nCenarioTabelas, 0);
-    EsperarTabela(t, kCG, NUM_LINHAS_CAPITAL_GIRO, 3);
+    EsperarTabela<3>(t, kCG, NUM_LINHAS_CAPITAL_GIRO);
     EXPECT_EQ(t[3][3], 7);  // past the horizon nothing is written
     EXPECT_DOUBLE_EQ(e.Estudo().dValorPresenteCapitalGiro, t[CG_VALOR_PRESENTE][0]);
 }

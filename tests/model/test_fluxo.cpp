@@ -1,4 +1,5 @@
 #include "EstudoTeste.h"
+#include "TabelaEsperada.h"
 #include "model/Taxas.h"
 #include "model/TitulosMotor.h"
 
@@ -38,26 +39,20 @@ const double kFC[23][3] = {
   {88.8722879136863, 111.05908332177422, 117.28744630561626},
 };
 
-void EsperarFluxo(const CTabelaPeriodos& t) {
-    for (int l = 0; l < NUM_LINHAS_FLUXO_CAIXA; ++l)
-        for (int y = 0; y < 3; ++y)
-            EXPECT_NEAR(t[l][y], kFC[l][y], 1e-9 * (1 + std::fabs(kFC[l][y]))) << "row " << l << " year " << y;
-}
-
 TEST(FluxoCaixa, EstudoComImpostosCalculadoAMao) {
     EstudoTeste e;
     e.MontarEstudoComImpostos();
     CTabelaPeriodos t;
     t.SetSize(NUM_LINHAS_FLUXO_CAIXA);
     ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(0, t));
-    EsperarFluxo(t);
+    EsperarTabela<3>(t, kFC, NUM_LINHAS_FLUXO_CAIXA);
     EXPECT_EQ(e.Doc().m_nAnosTabelas, 3);
     EXPECT_NEAR(e.Estudo().dValorPresenteCapitalGiro, 228.4904210742579, 1e-9);
     // the same study over a fixed horizon of three years
     e.Estudo().bPeriodoPelaTMA = 0;
     e.Estudo().nAnosPeriodo = 3;
     ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(0, t));
-    EsperarFluxo(t);
+    EsperarTabela<3>(t, kFC, NUM_LINHAS_FLUXO_CAIXA);
 }
 
 TEST(FluxoCaixa, SemListasFalha) {

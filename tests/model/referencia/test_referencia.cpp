@@ -50,15 +50,16 @@ void Sortear(EstudoTeste& e, Sorteio& s) {
         for (int k = 0; k < n; ++k) it.adCapitalGiro[k] = s.Chance(0.8) ? s.Real(0, 100) : 0;
         if (s.Chance(0.2)) it.adCapitalGiro[2] = 0;
     };
+    // quantity, costs, cost change and its last year, purchase shares, increments, rates, terms
+    auto insumo = [&](RegistroItem& it, double dQuantidade) {
+        EstudoTeste::Preencher(it.adBase, {dQuantidade, s.Real(1, 10), s.Real(1, 10), s.Real(1, 10), s.Real(-5, 10),
+                                           double(s.Inteiro(0, 30)), s.Real(0, 60), s.Real(0, 60), s.Real(0, 60)});
+        for (int k = 0; k < 9; ++k) it.adVariacao[k] = s.Real(-10, 10);
+        impostos(it, 9);
+        capital(it, 5);
+    };
     const int nI = s.Inteiro(1, 6);
-    for (int j = 0; j < nI; ++j) {
-        RegistroItem& i = e.AdicionarInsumoPrincipal({s.Real(100, 5000), s.Real(1, 10), s.Real(1, 10), s.Real(1, 10),
-                                                      s.Real(-5, 10), double(s.Inteiro(0, 30)), s.Real(0, 60),
-                                                      s.Real(0, 60), s.Real(0, 60)});
-        for (int k = 0; k < 9; ++k) i.adVariacao[k] = s.Real(-10, 10);
-        impostos(i, 9);
-        capital(i, 5);
-    }
+    for (int j = 0; j < nI; ++j) insumo(e.AdicionarInsumoPrincipal(), s.Real(100, 5000));
     const int nP = s.Inteiro(1, 8);
     for (int p = 0; p < nP; ++p) {
         RegistroItem& it = e.AdicionarProduto({s.Real(10, 500), s.Real(-5, 15), s.Real(-5, 15), s.Real(-5, 15),
@@ -78,15 +79,7 @@ void Sortear(EstudoTeste& e, Sorteio& s) {
         }
     }
     if (s.Chance(0.2)) e.Doc().m_pBalancoMassa->SetSize(nP - 1);  // a product without its record
-    const int nO = s.Inteiro(0, 5);
-    for (int o = 0; o < nO; ++o) {
-        RegistroItem& it = e.AdicionarDemaisInsumo({s.Real(1, 100), s.Real(1, 10), s.Real(1, 10), s.Real(1, 10),
-                                                    s.Real(-5, 10), double(s.Inteiro(0, 30)), s.Real(0, 60),
-                                                    s.Real(0, 60), s.Real(0, 60)});
-        for (int k = 0; k < 9; ++k) it.adVariacao[k] = s.Real(-10, 10);
-        impostos(it, 9);
-        capital(it, 5);
-    }
+    for (int o = s.Inteiro(0, 5); o > 0; --o) insumo(e.AdicionarDemaisInsumo(), s.Real(1, 100));
     for (int i = s.Inteiro(0, 3); i > 0; --i) EstudoTeste::Preencher(e.AdicionarCustoFixo({s.Real(0, 100), s.Real(0, 2000)}).adCapitalGiro, {s.Real(0, 100), s.Real(0, 90)});
     for (int i = s.Inteiro(0, 3); i > 0; --i) EstudoTeste::Preencher(e.AdicionarCustoVariavel({s.Real(0, 10)}).adCapitalGiro, {s.Real(0, 100), s.Real(0, 90)});
     for (int i = s.Inteiro(0, 2); i > 0; --i) {
