@@ -593,12 +593,16 @@ void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void CMDIFrameWnd::dropEvent(QDropEvent* e) {
+    if (SoltarArquivos(e->mimeData())) e->acceptProposedAction();
+}
+
+bool CMDIFrameWnd::SoltarArquivos(const QMimeData* dados) {
     std::vector<std::string> arquivos;
-    for (const QUrl& u : e->mimeData()->urls())
+    for (const QUrl& u : dados->urls())
         if (u.isLocalFile()) arquivos.push_back(u.toLocalFile().toStdString());
-    if (arquivos.empty()) return;
-    e->acceptProposedAction();
+    if (arquivos.empty()) return false;
     OnDropFiles(arquivos);
+    return true;
 }
 
 void CMDIFrameWnd::OnClose() {

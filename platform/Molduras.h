@@ -218,6 +218,8 @@ public:
 
     void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
     virtual void OnDropFiles(const std::vector<std::string>& arquivos);
+    // What a drop brings: its local files go to OnDropFiles; false when it has none.
+    bool SoltarArquivos(const class QMimeData* dados);
 
     bool OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) override;
     void OnClose() override;

@@ -156,3 +156,63 @@ TEST_F(Molduras, OpeningAPathTwiceGivesTheSameDocumentAndRecentFilesKeepFive) {
 }
 
 } // namespace
+
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+TEST_F(Molduras, DroppedFilesOpenAsDocuments) {
+    std::vector<std::string> caminhos = {pasta / "d1.qrx", pasta / "d2.qrx"};
+    QMimeData dados;
+    QList<QUrl> urls;
+    for (const auto& c : caminhos) {
+        std::FILE* f = std::fopen(c.c_str(), "wb");
+        std::fclose(f);
+        urls.push_back(QUrl::fromLocalFile(QString::fromStdString(c)));
+    }
+    dados.setUrls(urls);
+    amb.m_pPrincipal->DragAcceptFiles();
+    EXPECT_TRUE(amb.m_pPrincipal->acceptDrops());
+    EXPECT_TRUE(amb.m_pPrincipal->SoltarArquivos(&dados));
+    EXPECT_EQ(DocTeste::Vivos(), 2) << "the framework opens every file; a frame may take only the first";
+}
+
+class VisaoRelogio : public ViewTeste {
+public:
+    void OnTimer(unsigned nId) override {
+        m_disparos.push_back(nId);
+        if (m_disparos.size() == 2) KillTimer(nId);
+    }
+    std::vector<unsigned> m_disparos;
+};
+
+TEST_F(Molduras, TimersCallOnTimerUntilKilled) {
+    VisaoRelogio v;
+    EXPECT_EQ(v.SetTimer(7, 1), 7u);
+    for (int i = 0; i < 200 && v.m_disparos.size() < 2; ++i) QTest::qWait(2);
+    QTest::qWait(10);
+    EXPECT_EQ(v.m_disparos, (std::vector<unsigned>{7, 7}));
+    EXPECT_FALSE(v.KillTimer(7)) << "already gone";
+}
+
+TEST_F(Molduras, PostedCloseWaitsForTheLoopAndSkipsAGoneWindow) {
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* f = Ativo();
+    f->PostMessage(WM_CLOSE);
+    EXPECT_EQ(DocTeste::Vivos(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DocTeste::Vivos(), 0) << "an unmodified document closes without a question";
+    Ambiente::Esvaziar();
+    // A command posted to a window destroyed before the loop runs goes nowhere.
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* g = Ativo();
+    Registro().clear();
+    g->PostMessage(WM_COMMAND, FilhoTeste::kIdFilho);
+    g->DestroyWindow();
+    Ambiente::Esvaziar();
+    EXPECT_EQ(std::count(Registro().begin(), Registro().end(), "child"), 0);
+}
+
+} // namespace
