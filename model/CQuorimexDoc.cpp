@@ -155,6 +155,8 @@ void CQuorimexDoc::LiberarListas() {
     delete m_pBalancoMassa;
     m_pBalancoMassa = nullptr;
     m_bListasCarregadas = 0;
+    // What the engine kept of the lists goes with them.
+    m_pEstadoMotor.reset();
 }
 
 void CQuorimexDoc::InvalidarResultados(bool bEconomico, bool bReedicao) {
