@@ -48,6 +48,18 @@ public:
     unsigned GetDlgCtrlID() const;
     // The child with a control id (null when none); the wrapper lives as long as this window.
     CWnd* GetDlgItem(unsigned nId);
+    // The child as a control wrapper of a kind (CEdit, CComboBox ...): what the framework's
+    // cast of GetDlgItem gives, without the cast.
+    template <class T>
+    T* Controle(unsigned nId) {
+        QWidget* c = ControleFilho(nId);
+        if (!c) return nullptr;
+        auto& w = m_filhos[nId];
+        if (!dynamic_cast<T*>(w.get())) w = std::make_unique<T>();
+        w->Attach(c);
+        w->DefinirPai(this);
+        return static_cast<T*>(w.get());
+    }
     QWidget* ControleFilho(unsigned nId) const;
 
     void SetWindowText(const std::string& texto);

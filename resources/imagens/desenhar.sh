@@ -38,14 +38,33 @@ f ajudacontexto -fill white -stroke '#202020' -draw 'polygon 1,1 1,12 4,9 6,14 8
 f datahora -fill white -stroke '#404040' -draw 'circle 8,8 8,15' -stroke '#202020' -draw 'line 8,8 8,3' -draw 'line 8,8 12,8'
 f calculadora -fill '#c0c0c0' -stroke '#404040' -draw 'rectangle 3,1 12,14' -fill '#404040' -stroke none -draw 'rectangle 5,6 6,7' -draw 'rectangle 9,6 10,7' -draw 'rectangle 5,10 6,11' -draw 'rectangle 9,10 10,11' -fill '#c0e0c0' -draw 'rectangle 5,2 10,4'
 f sair     -fill '#c08040' -stroke '#603010' -draw 'rectangle 2,1 10,14' -fill '#e02020' -stroke none -draw 'polygon 9,7 15,7 12,4' -draw 'polygon 9,9 15,9 12,12'
+# Formatar (bitmaps 174, 16x16, and 179, 24x24): bold, italic, underline, colour, left, centre, right, bullet.
+g() { # size, name, then primitives drawn on a 24x24 tile scaled to the size
+  local tam=$1 nome=$2; shift 2
+  convert -size 24x24 xc:none -strokewidth 2 "$@" -resize ${tam}x${tam} "tile_${nome}_$tam.png"
+}
+for t in 16 24; do
+  g $t negrito -fill black -stroke none -font DejaVu-Sans-Bold -pointsize 22 -gravity center -annotate +0+0 'N'
+  g $t italico -fill black -stroke none -font DejaVu-Serif-Italic -pointsize 22 -gravity center -annotate +0+0 'I'
+  g $t sublinhado -fill black -stroke none -font DejaVu-Sans -pointsize 20 -gravity center -annotate +0-2 'S' -stroke black -draw 'line 5,21 19,21'
+  g $t cor -fill none -stroke '#303030' -draw 'polygon 6,16 12,3 18,16' -fill '#e02020' -stroke none -draw 'rectangle 2,19 21,23'
+  g $t esquerda -stroke black -draw 'line 2,4 21,4' -draw 'line 2,9 14,9' -draw 'line 2,14 21,14' -draw 'line 2,19 14,19'
+  g $t centro -stroke black -draw 'line 2,4 21,4' -draw 'line 6,9 17,9' -draw 'line 2,14 21,14' -draw 'line 6,19 17,19'
+  g $t direita -stroke black -draw 'line 2,4 21,4' -draw 'line 9,9 21,9' -draw 'line 2,14 21,14' -draw 'line 9,19 21,19'
+  g $t marcadores -fill black -stroke none -draw 'circle 4,6 4,8' -draw 'circle 4,17 4,19' -stroke black -draw 'line 9,6 21,6' -draw 'line 9,17 21,17'
+done
 strip() { local saida=$1; shift; convert "${@/#/tile_}" +append "$saida"; }
 strip barra131.png novo.png abrir.png salvar.png localizar.png desfazer.png recortar.png copiar.png colar.png visualizar.png imprimir.png
 strip barra198.png parametros.png cenario.png benfparam.png existentes.png reedicao.png deprcontabil.png deprfisica.png
 strip barra188.png calcular.png estatisticas.png empreendimento.png fluxo.png receitas.png custototal.png
 strip barra265.png ajudacontexto.png datahora.png calculadora.png sair.png
+strip barra174.png negrito_16.png italico_16.png sublinhado_16.png cor_16.png esquerda_16.png centro_16.png direita_16.png marcadores_16.png
+strip barra179.png negrito_24.png italico_24.png sublinhado_24.png cor_24.png esquerda_24.png centro_24.png direita_24.png marcadores_24.png
 # Icons 131 (the program) and 176 (a study): 32x32.
 convert -size 32x32 xc:none -fill '#2050a0' -stroke '#102040' -draw 'roundrectangle 1,1 30,30 6,6' \
   -fill '#f0c030' -stroke none -draw 'polygon 6,25 12,13 17,19 24,7 27,25' -fill white -draw 'rectangle 5,25 27,27' icone131.png
 convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
   -fill '#2050a0' -stroke none -draw 'rectangle 9,20 12,27' -draw 'rectangle 14,14 17,27' -draw 'rectangle 19,10 22,27' icone176.png
 rm -f tile_*.png
+# No dates in the files, so a new run changes only the pictures that changed.
+mogrify -strip barra*.png icone*.png

@@ -101,8 +101,8 @@ TEST(Capturas, SampleDialogFromItsTemplate) {
     CDialog d(9002);
     QImage img;
     auto antes = CDialog::InstalarExecucaoModal([&](CDialog& dlg) {
-        static_cast<CComboBox*>(dlg.GetDlgItem(1107))->AddString("Básico");
-        static_cast<CComboBox*>(dlg.GetDlgItem(1107))->SetCurSel(0);
+        dlg.Controle<CComboBox>(1107)->AddString("Básico");
+        dlg.Controle<CComboBox>(1107)->SetCurSel(0);
         dlg.show();
         img = dlg.grab().toImage();
         dlg.hide();

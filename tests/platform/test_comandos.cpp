@@ -274,3 +274,21 @@ TEST(LinhaComando, OwnSwitchesFirstThenTheFrameworks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rotas, EveryToolbarStripHoldsOnePicturePerButton) {
+    for (unsigned id : {131u, 198u, 188u, 265u, 174u, 179u}) {
+        const BarraFerramentas* b = recursos::Barra(id);
+        ASSERT_NE(b, nullptr) << id;
+        QPixmap tira(QString::fromStdString(b->imagem));
+        ASSERT_FALSE(tira.isNull()) << id;
+        int nBotoes = int(std::count_if(b->botoes.begin(), b->botoes.end(), [](unsigned c) { return c != 0; }));
+        EXPECT_EQ(tira.width(), nBotoes * b->cxImagem) << id;
+        EXPECT_EQ(tira.height(), b->cyImagem) << id;
+    }
+    EXPECT_FALSE(QPixmap(":/icones/131.png").isNull());
+    EXPECT_FALSE(QPixmap(":/icones/176.png").isNull());
+}
+
+} // namespace

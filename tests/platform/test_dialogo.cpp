@@ -8,6 +8,7 @@
 #include "support/PromptsRoteirizados.h"
 #include "support/qt/JanelasTeste.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -53,10 +54,12 @@ public:
             .Notificacao(EN_CHANGE, 1001, &DlgTeste::OnChangeNome)
             .Notificacao(BN_CLICKED, 1005, &DlgTeste::OnAtivo)
             .Notificacao(CBN_SELCHANGE, 1008, &DlgTeste::OnSelecao)
+            .Notificacao(EN_SETFOCUS, 1004, &DlgTeste::OnEntraTaxa)
+            .Notificacao(EN_KILLFOCUS, 1004, &DlgTeste::OnSaiTaxa)
             .NotificacaoDados(UDN_DELTAPOS, 1003, &DlgTeste::OnDeltaPos);
     }
     bool OnInitDialog() override {
-        CComboBox* c = static_cast<CComboBox*>(GetDlgItem(1008));
+        CComboBox* c = Controle<CComboBox>(1008);
         c->AddString("Básico");
         c->AddString("Otimista");
         CDialog::OnInitDialog();
@@ -78,6 +81,9 @@ public:
     void OnChangeNome() { ++m_nMudancas; }
     void OnAtivo() { ++m_nCliques; }
     void OnSelecao() { ++m_nSelecoes; }
+    void OnEntraTaxa() { m_foco += "+"; }
+    void OnSaiTaxa() { m_foco += "-"; }
+    std::string m_foco;
     void OnDeltaPos(NMHDR* p, long* r) {
         auto* nm = reinterpret_cast<NMUPDOWN*>(p);
         m_deltas.push_back(nm->iDelta);
@@ -231,6 +237,14 @@ TEST(Dialogo, NotificationsReachTheHandlers) {
         EXPECT_EQ(dlg.m_nSelecoes, 0);
         emit cb->activated(0); // by the user
         EXPECT_EQ(dlg.m_nSelecoes, 1);
+        // Focus in and out of the rate field.
+        dlg.show();
+        dlg.activateWindow();
+        QApplication::setActiveWindow(&dlg);
+        dlg.ControleFilho(1004)->setFocus();
+        dlg.ControleFilho(1001)->setFocus();
+        EXPECT_EQ(dlg.m_foco, "+-");
+        dlg.hide();
         static_cast<QPushButton*>(dlg.ControleFilho(IDCANCEL))->click();
     });
     EXPECT_EQ(d.m_strNome, "Fábrica") << "Cancel keeps the fields";
