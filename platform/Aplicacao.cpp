@@ -180,6 +180,9 @@ int CWinApp::ExitInstance() {
 
 bool CWinApp::OnIdle(long) {
     if (CMDIFrameWnd* f = JanelaPrincipal()) f->AtualizarBarras();
+    // Frame titles follow their documents' (a save under a new name changes it).
+    for (CFrameWnd* f : CFrameWnd::Frames())
+        if (!f->IsDestroying() && f->DocumentoProprio()) f->OnUpdateFrameTitle(true);
     return false;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 class Molduras : public ::testing::Test {
 protected:
-    void SetUp() override { DocTeste::s_bGravacaoFalha = false; }
+    void SetUp() override { DocTeste::s_bGravacaoFalha = DocTeste::s_bAberturaFalha = false; }
     Ambiente amb{9176};
     PastaTemporaria pasta;
     // A modified document with a path (so Sim saves without a file question).
@@ -213,6 +213,27 @@ TEST_F(Molduras, PostedCloseWaitsForTheLoopAndSkipsAGoneWindow) {
     g->DestroyWindow();
     Ambiente::Esvaziar();
     EXPECT_EQ(std::count(Registro().begin(), Registro().end(), "child"), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Molduras, AFailedOpenLeavesNoWindowAndNoDocument) {
+    DocTeste::s_bAberturaFalha = true;
+    EXPECT_EQ(amb.m_app.OpenDocumentFile(pasta / "ruim.qrx"), nullptr);
+    Ambiente::Esvaziar();
+    EXPECT_EQ(DocTeste::Vivos(), 0);
+    EXPECT_EQ(Ativo(), nullptr);
+    EXPECT_TRUE(amb.m_app.Templates().front()->GetDocuments().empty());
+    EXPECT_TRUE(amb.m_app.ArquivosRecentes().empty()) << "a file that did not open is no recent file";
+}
+
+TEST_F(Molduras, TheFrameTitleFollowsTheDocumentOnIdle) {
+    CDocument* d = amb.m_app.OpenDocumentFile("");
+    d->SetTitle("usina.qrx");
+    amb.m_app.OnIdle(0);
+    EXPECT_EQ(Ativo()->SubJanela()->windowTitle(), "usina.qrx");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ public:
         if (!s_bGravacaoFalha) SetModifiedFlag(false);
         return !s_bGravacaoFalha;
     }
-    bool OnOpenDocument(const std::string&) override { return true; }
+    bool OnOpenDocument(const std::string&) override { return !s_bAberturaFalha; }
+    static inline bool s_bAberturaFalha = false;
     static int& Vivos() {
         static int n = 0;
         return n;

@@ -1,0 +1,20 @@
+#pragma once
+// The whole platform layer for a window's source: application, documents, frames and views,
+// dialogs, printing, prompts, settings, clipboard and fonts.
+#include "platform/AreaTransferencia.h"
+#include "platform/Aplicacao.h"
+#include "platform/Dialogo.h"
+#include "platform/Fontes.h"
+#include "platform/Impressao.h"
+#include "platform/Janela.h"
+#include "platform/Molduras.h"
+#include "platform/Perfil.h"
+#include "platform/Prompts.h"
+#include "platform/core/Comandos.h"
+#include "platform/core/Documento.h"
+#include "platform/core/Prompt.h"
+#include "platform/core/Relogio.h"
+#include "resources/Recursos.h"
+#include "resources/Strings.h"
+#include "resources/ids.h"
+#include "resources/idsComandos.h"
