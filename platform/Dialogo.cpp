@@ -647,6 +647,8 @@ int CDialog::DoModal() {
     int r;
     if (g_execucaoModal) {
         r = g_execucaoModal(*this);
+    } else if (SemTela("modal dialog")) {
+        r = IDCANCEL;
     } else {
         setModal(true);
         QDialog::exec();

@@ -333,6 +333,7 @@ bool CDC::Rectangle(int l, int t, int r, int b) {
 
 // ====================================================================== service
 bool ServicoImpressao::DialogoImprimir(QPrinter& impressora, CPrintInfo& info) {
+    if (SemTela("print dialog")) return false;
     QPrintDialog d(&impressora, JanelaPrincipal());
     d.setMinMax(int(info.GetMinPage()), int(std::min(info.GetMaxPage(), 9999u)));
     if (d.exec() != QDialog::Accepted) return false;
@@ -344,12 +345,14 @@ bool ServicoImpressao::DialogoImprimir(QPrinter& impressora, CPrintInfo& info) {
 }
 
 void ServicoImpressao::Visualizar(QPrinter& impressora, const std::function<void(QPrinter*)>& desenhar) {
+    if (SemTela("print preview")) return;
     QPrintPreviewDialog d(&impressora, JanelaPrincipal());
     QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d, [&](QPrinter* p) { desenhar(p); });
     d.exec();
 }
 
 bool ServicoImpressao::ConfigurarImpressora(QPrinter& impressora) {
+    if (SemTela("printer setup")) return false;
     QPrintDialog d(&impressora, JanelaPrincipal());
     return d.exec() == QDialog::Accepted;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+
+#include <cstdio>
 
 namespace {
 constexpr const char* kPropId = "qrxId";
@@ -198,6 +201,12 @@ void CWnd::Notificar(QWidget* pControle, int nCodigo, NMHDR* pDados, long* pResu
             dono->OnCmdMsg(nId, nCodigo, pDados, pResultado, nullptr);
             return;
         }
+}
+
+bool SemTela(const char* oQue) {
+    if (QGuiApplication::platformName() != "offscreen") return false;
+    std::fprintf(stderr, "[offscreen] %s answered with Cancel: no one can press it here\n", oQue);
+    return true;
 }
 
 namespace {

@@ -119,6 +119,10 @@ void DefinirIdControle(QWidget* w, unsigned nId);
 CWnd* JanelaDe(const QWidget* w);
 void RegistrarJanela(QWidget* w, CWnd* pJanela);
 
+// No screen to show a modal window on (the offscreen platform of the headless tests): a modal
+// window would wait for ever, so it answers Cancel at once and says so on standard error.
+bool SemTela(const char* oQue);
+
 // System colours and metrics, from the platform's palette and screen.
 enum : int {
     COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_WINDOW = 5,

@@ -667,6 +667,8 @@ unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* 
     unsigned nEscolhido = 0;
     if (g_escolhaPopup) {
         nEscolhido = g_escolhaPopup(estado);
+    } else if (SemTela("popup menu")) {
+        nEscolhido = 0;
     } else if (QAction* a = menu.exec(QPoint(x, y))) {
         nEscolhido = a->data().toUInt();
     }

@@ -63,12 +63,14 @@ int RespostaDe(QMessageBox& caixa) {
 }
 
 int ServicoPromptsQt::mensagem(const PedidoMensagem& pedido) {
+    if (SemTela(pedido.texto.c_str())) return (pedido.nTipo & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     auto caixa = CriarCaixaMensagem(pedido, JanelaPrincipal());
     caixa->exec();
     return RespostaDe(*caixa);
 }
 
 std::optional<std::string> ServicoPromptsQt::nomeArquivo(const PedidoArquivo& pedido) {
+    if (SemTela("file dialog")) return std::nullopt;
     QString titulo = QString::fromStdString(pedido.titulo);
     QString inicial = QString::fromStdString(pedido.nomeInicial);
     QString nome;
@@ -86,12 +88,14 @@ std::optional<std::string> ServicoPromptsQt::nomeArquivo(const PedidoArquivo& pe
 }
 
 std::optional<COLORREF> ServicoDialogosComuns::cor(COLORREF inicial) {
+    if (SemTela("colour dialog")) return std::nullopt;
     QColor c = QColorDialog::getColor(QColor(GetRValue(inicial), GetGValue(inicial), GetBValue(inicial)), JanelaPrincipal());
     if (!c.isValid()) return std::nullopt;
     return RGB(c.red(), c.green(), c.blue());
 }
 
 std::optional<RegistroFonte> ServicoDialogosComuns::fonte(const RegistroFonte& inicial) {
+    if (SemTela("font dialog")) return std::nullopt;
     bool ok = false;
     QFont f = QFontDialog::getFont(&ok, FonteQt(inicial), JanelaPrincipal());
     if (!ok) return std::nullopt;

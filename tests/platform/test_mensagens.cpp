@@ -160,3 +160,20 @@ TEST(AreaTransferencia, TextGoesOnTheClipboardAndBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SemTela, ModalWindowsWithoutAnAnswerCancelAtOnce) {
+    // Nothing installed: the program's own services would show Qt's windows, which here
+    // answer Cancel instead of waiting.
+    ServicoPromptsQt s;
+    PedidoMensagem p;
+    p.texto = "Deseja salvar?";
+    p.nTipo = MB_YESNOCANCEL;
+    EXPECT_EQ(s.mensagem(p), IDCANCEL);
+    EXPECT_EQ(s.nomeArquivo(PedidoArquivo{}), std::nullopt);
+    CColorDialog c;
+    EXPECT_EQ(c.DoModal(), IDCANCEL);
+}
+
+} // namespace
