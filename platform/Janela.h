@@ -89,6 +89,7 @@ public:
     virtual bool DestroyWindow();
     // Called once while the window is being destroyed, before its children go.
     virtual void OnDestroy() {}
+    bool IsDestroying() const { return m_bDestruindo; }
 
     // Dialog data exchange: fields to controls (false) or controls to fields, checked (true).
     virtual void DoDataExchange(CDataExchange* pDX) {}

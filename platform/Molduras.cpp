@@ -398,9 +398,13 @@ void CMDIFrameWnd::AoAtivarFilho() {
     unsigned nMenu = m_nIDHelp;
     if (m_pAtivo && recursos::MenuDe(m_pAtivo->GetResourceId())) nMenu = m_pAtivo->GetResourceId();
     if (nMenu != m_nMenuAtual) DefinirMenu(nMenu);
-    if (m_pAtivo && m_pAtivo->GetActiveView()) {
-        CView* v = m_pAtivo->GetActiveView();
-        v->OnActivateView(true, v, nullptr);
+    // The view that was active hears it is left, then the new one that it is active.
+    CView* nova = m_pAtivo ? m_pAtivo->GetActiveView() : nullptr;
+    CView* antiga = m_pViewAtiva ? static_cast<CView*>(m_pViewAtiva.data()) : nullptr;
+    if (antiga != nova) {
+        if (antiga && !antiga->IsDestroying()) antiga->OnActivateView(false, nova, antiga);
+        if (nova) nova->OnActivateView(true, nova, antiga);
+        m_pViewAtiva = nova;
     }
     AtualizarBarras();
 }
@@ -496,6 +500,8 @@ void CMDIFrameWnd::MontarArquivosRecentes(QMenu* pMenu) {
 }
 
 void CMDIFrameWnd::AtualizarMenu(QMenu* pMenu) {
+    if (pMenu->parent() == menuBar() || pMenu->parentWidget() == menuBar()) OnInitMenu();
+    OnInitMenuPopup(pMenu);
     MontarArquivosRecentes(pMenu);
     for (QAction* a : pMenu->actions()) {
         if (a->isSeparator() || a->menu() || !a->isVisible()) continue;

@@ -137,7 +137,6 @@ public:
     // Destroy: no close message; the views are destroyed first, then the frame.
     bool DestroyWindow() override;
     CFrameWnd* GetParentFrame() const override { return nullptr; }
-    bool IsDestroying() const { return m_bDestruindo; }
 
     // Every frame alive, in creation order.
     static const std::vector<CFrameWnd*>& Frames();
@@ -207,6 +206,9 @@ public:
     QAction* Acao(unsigned nId);
     // Update handlers: menus when they open, toolbars on idle.
     void AtualizarMenu(QMenu* pMenu);
+    // A popup of the menu bar opens (the menu bar may be changed here), then each popup.
+    virtual void OnInitMenu() {}
+    virtual void OnInitMenuPopup(QMenu* pPopup) {}
     void AtualizarBarras();
     // The menu bar in use (a child's resource, else the frame's).
     unsigned MenuAtual() const { return m_nMenuAtual; }
@@ -244,6 +246,7 @@ private:
     QLabel* m_pMensagem = nullptr;
     unsigned m_nMenuAtual = 0;
     CMDIChildWnd* m_pAtivo = nullptr;
+    QPointer<QWidget> m_pViewAtiva; // the active child's view last told it is active
 };
 
 // A popup menu at a screen point: its items' update handlers ask pDestino's routing, and the

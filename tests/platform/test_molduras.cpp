@@ -237,3 +237,24 @@ TEST_F(Molduras, TheFrameTitleFollowsTheDocumentOnIdle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Molduras, ActivatingAnotherChildTellsBothViews) {
+    amb.m_app.OpenDocumentFile("");
+    auto* v1 = static_cast<ViewTeste*>(Ativo()->GetActiveView());
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* segundo = Ativo();
+    auto* v2 = static_cast<ViewTeste*>(segundo->GetActiveView());
+    EXPECT_EQ(v1->m_ativacoes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(v2->m_ativacoes, (std::vector<bool>{true}));
+    amb.m_pPrincipal->MDIActivate(static_cast<CMDIChildWnd*>(v1->GetParentFrame()));
+    EXPECT_EQ(v1->m_ativacoes, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(v2->m_ativacoes, (std::vector<bool>{true, false}));
+    // A view being destroyed hears nothing more.
+    segundo->DestroyWindow();
+    Ambiente::Esvaziar();
+    EXPECT_EQ(Ativo(), v1->GetParentFrame());
+}
+
+} // namespace

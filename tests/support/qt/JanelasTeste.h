@@ -49,6 +49,11 @@ public:
     ViewTeste() { MapaDe(this).Comando(kIdView, [] { Registro().push_back("view"); }); }
     void OnDestroy() override { Registro().push_back("view destroy"); }
     void OnUpdate(CViewBase*, long lHint, void*) override { m_nUltimaDica = lHint; }
+    void OnActivateView(bool bActivate, CView* pAtiva, CView* pDesativada) override {
+        m_ativacoes.push_back(bActivate);
+        CView::OnActivateView(bActivate, pAtiva, pDesativada);
+    }
+    std::vector<bool> m_ativacoes;
     long m_nUltimaDica = -1;
     static constexpr unsigned kIdView = 40000;
 };
