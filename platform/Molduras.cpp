@@ -681,3 +681,18 @@ unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* 
     if (nEscolhido && pDestino) pDestino->SendMessage(WM_COMMAND, nEscolhido);
     return nEscolhido;
 }
+
+void CMDIFrameWnd::GetDockState(CDockState& estado) const {
+    QByteArray b = saveState();
+    // The status bar is no toolbar: its visibility travels in a last byte.
+    b.append(char(statusBar()->isHidden() ? 0 : 1));
+    estado.m_dados.assign(b.begin(), b.end());
+}
+
+void CMDIFrameWnd::SetDockState(const CDockState& estado) {
+    if (estado.IsEmpty()) return;
+    QByteArray b(reinterpret_cast<const char*>(estado.m_dados.data()), qsizetype(estado.m_dados.size()));
+    bool bStatus = b.back() != 0;
+    b.chop(1);
+    if (restoreState(b)) statusBar()->setVisible(bStatus);
+}

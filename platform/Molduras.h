@@ -182,6 +182,14 @@ private:
     bool m_bJaMostrada = false;
 };
 
+// The layout of the main window's bars (which show, where they are docked), as bytes that
+// can go into the settings.
+struct CDockState {
+    std::vector<unsigned char> m_dados;
+    void Clear() { m_dados.clear(); }
+    bool IsEmpty() const { return m_dados.empty(); }
+};
+
 // The one main window: MDI area, menu bar per active child, toolbars, status bar.
 class CMDIFrameWnd : public QMainWindow, public CFrameWnd {
 public:
@@ -200,6 +208,9 @@ public:
     void CriarBarraStatus(const std::vector<unsigned>& indicadores);
     void SetMessageText(const std::string& texto);
     void OnBarCheck(unsigned nIdBarra);
+    void GetDockState(CDockState& estado) const;
+    // An empty state changes nothing.
+    void SetDockState(const CDockState& estado);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
     // The command shared by menus, toolbars and accelerators.

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -289,6 +290,29 @@ TEST_F(Rotas, EveryToolbarStripHoldsOnePicturePerButton) {
     }
     EXPECT_FALSE(QPixmap(":/icones/131.png").isNull());
     EXPECT_FALSE(QPixmap(":/icones/176.png").isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Rotas, BarLayoutIsSavedAndRestored) {
+    QToolBar* padrao = principal().CriarBarra(59392, 131, "Padrão");
+    QToolBar* edicao = principal().CriarBarra(32853, 198, "Edição");
+    principal().CriarBarraStatus({59137});
+    CDockState vazio;
+    principal().SetDockState(vazio); // nothing to restore: nothing changes
+    EXPECT_FALSE(padrao->isHidden());
+    CDockState estado;
+    principal().GetDockState(estado);
+    ASSERT_FALSE(estado.IsEmpty());
+    principal().OnCommand(59392);
+    principal().OnCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(padrao->isHidden());
+    principal().SetDockState(estado);
+    EXPECT_FALSE(padrao->isHidden());
+    EXPECT_FALSE(edicao->isHidden());
+    EXPECT_FALSE(principal().statusBar()->isHidden());
 }
 
 } // namespace
