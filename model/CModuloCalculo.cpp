@@ -134,6 +134,8 @@ void CModuloCalculo::CalcularValorEconomico() {
     if (!ListasProntas()) return;
     RegistroEstudo& r = *m_pDoc->m_pEstudo;
     EscreverLog("Calculando Valor Econômico ...\r\n");
+    // Only the stored values change from one cash flow to the next.
+    CQuorimexDoc::CListasFixas fixas(*m_pDoc);
     m_tabela.SetSize(NUM_LINHAS_FLUXO_CAIXA);
     for (int s = 0; s < NUM_CENARIOS; ++s) {
         DefinirProgresso(s);

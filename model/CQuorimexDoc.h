@@ -126,8 +126,34 @@ public:
     // the year operations again without applying the scenario calls this.
     void InvalidarCacheMotor();
 
+    // While a calculation runs nothing edits the products and inputs, so a scenario applied
+    // again right after itself keeps its tables and caches without comparing them with the
+    // lists. The calculation holds one of these for as long as it computes.
+    class CListasFixas {
+    public:
+        explicit CListasFixas(CQuorimexDoc& doc) : m_doc(doc), m_bAntes(doc.m_bListasFixas) {
+            if (!m_bAntes) m_doc.m_nCenarioFixo = m_doc.m_nCenarioCapitalGiroFixo = -1;
+            m_doc.m_bListasFixas = true;
+        }
+        ~CListasFixas() { m_doc.m_bListasFixas = m_bAntes; }
+        CListasFixas(const CListasFixas&) = delete;
+        CListasFixas& operator=(const CListasFixas&) = delete;
+
+    private:
+        CQuorimexDoc& m_doc;
+        bool m_bAntes;
+    };
+
 private:
     void LimparPonteiros();
+
+    bool m_bListasFixas = false;
+    int m_nCenarioFixo = -1; // the scenario applied last while the lists are fixed
+    // The working capital computed last while the lists are fixed: it changes only with the
+    // scenario and with bCalculado (maintenance), not with the economic values.
+    int m_nCenarioCapitalGiroFixo = -1;
+    int m_bCalculadoCapitalGiroFixo = 0;
+    CTabelaPeriodos m_capitalGiroFixo;
 
     // Quantities of a scenario that the literal formulas recompute many times over,
     // computed once per scenario and year and kept for each of the seven scenarios (the

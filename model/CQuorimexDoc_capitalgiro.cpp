@@ -45,6 +45,12 @@ double ManutencaoCriticidade(const RegistroEstudo& r, const CListaItens* pEquipa
 bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
     if (!AplicarCenario(nCenario)) return false;
     if (t.GetSize() < NUM_LINHAS_CAPITAL_GIRO) t.SetSize(NUM_LINHAS_CAPITAL_GIRO);
+    if (m_bListasFixas && m_nCenarioCapitalGiroFixo == nCenario && m_bCalculadoCapitalGiroFixo == m_pEstudo->bCalculado) {
+        for (int l = 0; l < NUM_LINHAS_CAPITAL_GIRO; ++l) t[l] = m_capitalGiroFixo[l];
+        m_nAnosTabelas = GetNumAnos(nCenario);
+        m_pEstudo->dValorPresenteCapitalGiro = t[CG_VALOR_PRESENTE][0];
+        return true;
+    }
     const CacheMotor& c = PrepararCache(true);
     const RegistroEstudo& r = *m_pEstudo;
     const int N = c.nAnos;
@@ -151,5 +157,11 @@ bool CQuorimexDoc::CalcularCapitalGiro(int nCenario, CTabelaPeriodos& t) {
                        CalcularValorPresente(t, dTaxa, 1, N - 1, CG_INVESTIMENTO) / dBase;
     t[CG_VALOR_PRESENTE][0] = dVP;
     m_pEstudo->dValorPresenteCapitalGiro = dVP;
+    if (m_bListasFixas) {
+        m_capitalGiroFixo.SetSize(NUM_LINHAS_CAPITAL_GIRO);
+        for (int l = 0; l < NUM_LINHAS_CAPITAL_GIRO; ++l) m_capitalGiroFixo[l] = t[l];
+        m_nCenarioCapitalGiroFixo = nCenario;
+        m_bCalculadoCapitalGiroFixo = m_pEstudo->bCalculado;
+    }
     return true;
 }

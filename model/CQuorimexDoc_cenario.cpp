@@ -53,6 +53,7 @@ void AplicarLista(const CListaItens& lista, int nItens, LinhaCenario* aTabela, i
 bool CQuorimexDoc::AplicarCenario(int nCenario) {
     if (!m_bListasCarregadas || !m_pEstudo || !m_pProdutos || !m_pInsumosPrincipais || !m_pDemaisInsumos) return false;
     if (nCenario < 0 || nCenario >= NUM_CENARIOS) return false;
+    if (m_bListasFixas && m_nCenarioFixo == nCenario && m_nCenarioTabelas == nCenario) return true;
 
     const RegistroEstudo& r = *m_pEstudo;
     const int nProdutos = motor::ContagemItens(r, m_pProdutos, QTD_PRODUTOS);
@@ -77,6 +78,7 @@ bool CQuorimexDoc::AplicarCenario(int nCenario) {
     }
 
     RevalidarCacheMotor(nCenario);
+    if (m_bListasFixas) m_nCenarioFixo = nCenario;
     return true;
 }
 
