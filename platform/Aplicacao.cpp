@@ -379,15 +379,19 @@ int ExecutarAplicacao(CWinApp& app) {
     InicializarRecursosQt();
     InstalarSubstituicoesFontes();
     static ServicoPromptsQt servico;
-    prompts::instalar(&servico);
+    ServicoPrompts* anterior = prompts::instalar(&servico);
     CCmdTarget::InstalarCursorEspera([](bool b) {
         if (b) QApplication::setOverrideCursor(Qt::WaitCursor);
         else QApplication::restoreOverrideCursor();
     });
-    if (!app.InitInstance()) {
+    int nCodigo = 0;
+    if (app.InitInstance()) {
+        app.Run();
+        nCodigo = app.ExitInstance();
+    } else {
         app.ExitInstance();
-        return 0;
     }
-    app.Run();
-    return app.ExitInstance();
+    prompts::instalar(anterior);
+    CCmdTarget::InstalarCursorEspera(nullptr);
+    return nCodigo;
 }

@@ -7,6 +7,7 @@
 #include "resources/idsComandos.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -627,7 +628,12 @@ bool CMDIFrameWnd::DestroyWindow() {
     for (CFrameWnd* f : filhos) f->DestroyWindow();
     m_pAtivo = nullptr;
     CFrameWnd::DestroyWindow();
-    if (g_pPrincipal == this) g_pPrincipal = nullptr;
+    if (g_pPrincipal == this) {
+        // The main window gone, the program ends (once its loop runs).
+        g_pPrincipal = nullptr;
+        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+        QCoreApplication::exit(0);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "resources/ids.h"
 #include "support/PastaTemporaria.h"
+#include "platform/Perfil.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <QMdiSubWindow>
@@ -255,6 +256,62 @@ TEST_F(Molduras, ActivatingAnotherChildTellsBothViews) {
     segundo->DestroyWindow();
     Ambiente::Esvaziar();
     EXPECT_EQ(Ativo(), v1->GetParentFrame());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Molduras, ClosingTheMainWindowAsksForEveryModifiedDocumentAndCanBeCancelled) {
+    DocModificado();
+    {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDCANCEL);
+        amb.m_pPrincipal->OnClose();
+    }
+    EXPECT_EQ(DocTeste::Vivos(), 1);
+    EXPECT_FALSE(amb.m_pPrincipal->IsDestroying());
+    EXPECT_EQ(JanelaPrincipal(), amb.m_pPrincipal);
+}
+
+} // namespace
+
+namespace {
+
+class AppCiclo : public AppTeste {
+public:
+    bool InitInstance() override {
+        Registro().push_back("init");
+        LoadStdProfileSettings(5);
+        auto* f = new PrincipalTeste;
+        m_pMainWnd = f;
+        if (!f->LoadFrame(131)) return false;
+        f->show();
+        AddToRecentFileList("/tmp/um.qrx");
+        PostCommand(ID_APP_EXIT); // runs once the loop is going
+        return true;
+    }
+    int ExitInstance() override {
+        Registro().push_back("exit");
+        return CWinApp::ExitInstance();
+    }
+};
+
+TEST(Ciclo, StartUpRunsTheLoopUntilExitThenSavesTheSettings) {
+    PastaTemporaria pasta;
+    perfil::UsarArquivo(pasta / "perfil.ini");
+    Registro().clear();
+    int nCodigo;
+    {
+        AppCiclo app;
+        nCodigo = ExecutarAplicacao(app);
+        EXPECT_EQ(JanelaPrincipal(), nullptr);
+        Ambiente::Esvaziar();
+    }
+    EXPECT_EQ(nCodigo, 0);
+    EXPECT_EQ(Registro(), (std::vector<std::string>{"init", "exit"}));
+    EXPECT_EQ(perfil::LerTexto("Recent File List", "File1"), "/tmp/um.qrx");
+    perfil::Fechar();
 }
 
 } // namespace
