@@ -15,6 +15,14 @@ struct Entrada {
 
 // Kept in id order.
 constexpr Entrada kTabela[] = {
+    {IDS_TIPO_TEXTO, "Text Document\nText Documents (*.txt)\n*.txt\nText Document"},
+    {IDS_TIPO_RTF, "Rich Text Format (RTF)\nRich Text Format (*.rtf)\n*.rtf\nRich Text Document"},
+    {IDS_TIPO_WRITE, "Windows Write\nWindows Write (*.wri)\n*.wri\nWrite Document"},
+    {IDS_TIPO_TODOS, "Todos\nTodos os documentos (*.*)\n*.*"},
+    {IDS_TIPO_WORD6, "Word for Windows 6.0\nWord for Windows 6.0 (*.doc)\n*.doc\nWord Document"},
+    {IDS_TIPO_WORD2, "Word for Windows 2.0\nWord for Windows 2.0 (*.doc)\n*.doc"},
+    {IDS_TIPO_EXECUTAVEL, "Executável\nExecutável (*.exe)\n*.exe"},
+    {IDS_TIPO_TEXTO_DOS, "Documento Texto no formato MS-DOS\nDocumento Texto no formato MS-DOS (*.txt)\n*.txt\nTexto MS-DOS"},
     {IDS_TITULO1_PADRAO, "Quorimex - Sistema de Avaliações Econômicas"},
     {IDS_TITULO2_PADRAO, "Avaliações de Equipamentos Industriais"},
     {IDP_MAXIMO_DADOS, "Número máximo de dados extrapolado!"},

@@ -2,6 +2,16 @@
 // Resource ids of the string table. The numbers are the program's own and never change.
 
 enum : unsigned {
+    // Report document types: save-dialog name, open-dialog name, pattern, document name.
+    IDS_TIPO_TEXTO = 137,
+    IDS_TIPO_RTF = 138,
+    IDS_TIPO_WRITE = 140,
+    IDS_TIPO_TODOS = 149,
+    IDS_TIPO_WORD6 = 150,
+    IDS_TIPO_WORD2 = 151,
+    IDS_TIPO_EXECUTAVEL = 169,
+    IDS_TIPO_TEXTO_DOS = 172,
+
     // Titles given to a new study.
     IDS_TITULO1_PADRAO = 262,
     IDS_TITULO2_PADRAO = 263,
