@@ -131,11 +131,11 @@ UnidadesBase MontarModelo(QWidget* pai, const ModeloDialogo& m) {
         case TipoControle::Botao:
         case TipoControle::BotaoPadrao:
         case TipoControle::BotaoDesenhado: {
-            auto* p = new QPushButton(c.tipo == TipoControle::BotaoDesenhado ? QString() : QString::fromStdString(c.texto), pai);
+            QPushButton* p = c.tipo == TipoControle::BotaoDesenhado ? new BotaoBitmap(pai) : new QPushButton(pai);
+            p->setText(QString::fromStdString(c.texto));
             p->setProperty("qrxTextoModelo", QString::fromStdString(c.texto));
             p->setAutoDefault(false);
             if (c.tipo == TipoControle::BotaoPadrao) p->setDefault(true);
-            if (c.tipo == TipoControle::BotaoDesenhado) p->setFlat(true);
             QObject::connect(p, &QPushButton::clicked, p, [p] { CWnd::Notificar(p, BN_CLICKED); });
             NotificarFoco(p, p, BN_SETFOCUS, BN_KILLFOCUS);
             w = p;
@@ -531,6 +531,52 @@ int CSpinButtonCtrl::SetPos(int n) {
 }
 int CSpinButtonCtrl::GetPos() const { auto* u = dynamic_cast<ControleUpDown*>(GetWidget()); return u ? u->Posicao() : 0; }
 void CSpinButtonCtrl::SetBuddy(CWnd* p) { if (auto* u = dynamic_cast<ControleUpDown*>(GetWidget())) u->DefinirParceiro(p ? p->GetWidget() : nullptr); }
+
+// ====================================================================== bitmap buttons
+void BotaoBitmap::DefinirImagens(const QPixmap& u, const QPixmap& d, const QPixmap& f, const QPixmap& x) {
+    m_imagens[0] = u;
+    m_imagens[1] = d.isNull() ? u : d;
+    m_imagens[2] = f.isNull() ? u : f;
+    m_imagens[3] = x.isNull() ? u : x;
+    update();
+}
+
+const QPixmap& BotaoBitmap::ImagemAtual() const {
+    if (!isEnabled()) return m_imagens[3];
+    if (isDown()) return m_imagens[1];
+    if (hasFocus()) return m_imagens[2];
+    return m_imagens[0];
+}
+
+void BotaoBitmap::paintEvent(QPaintEvent* e) {
+    const QPixmap& img = ImagemAtual();
+    if (img.isNull()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    QSize t = img.size().scaled(size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(QPoint((width() - t.width()) / 2, (height() - t.height()) / 2), t), img);
+}
+
+bool CBitmapButton::LoadBitmaps(const std::string& u, const std::string& d, const std::string& f, const std::string& x) {
+    auto carregar = [](const std::string& nome) {
+        return nome.empty() ? QPixmap() : QPixmap(QString(":/bitmaps/%1.png").arg(QString::fromStdString(nome)));
+    };
+    QPixmap pu = carregar(u);
+    auto* b = dynamic_cast<BotaoBitmap*>(GetWidget());
+    if (pu.isNull() || !b) return false;
+    b->DefinirImagens(pu, carregar(d), carregar(f), carregar(x));
+    return true;
+}
+
+bool CBitmapButton::AutoLoad(unsigned nId, CWnd* pParent) {
+    QWidget* w = pParent ? pParent->ControleFilho(nId) : nullptr;
+    if (!w) return false;
+    Attach(w);
+    std::string base = GetWindowText();
+    return LoadBitmaps(base + "U", base + "D", base + "F", base + "X");
+}
 
 // ====================================================================== up-down
 ControleUpDown::ControleUpDown(QWidget* pai, unsigned nEstilo) : QWidget(pai), m_nEstilo(nEstilo) {

@@ -8,6 +8,7 @@
 #include "resources/Recursos.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QRect>
 
 #include <functional>
@@ -101,6 +102,33 @@ public:
     int SetPos(int n);
     int GetPos() const;
     void SetBuddy(CWnd* pBuddy);
+};
+
+// An owner-drawn button that shows one of four pictures: up, down (pressed), focused and
+// disabled; without pictures it shows its text.
+class BotaoBitmap : public QPushButton {
+public:
+    explicit BotaoBitmap(QWidget* pai) : QPushButton(pai) {}
+    void DefinirImagens(const QPixmap& u, const QPixmap& d, const QPixmap& f, const QPixmap& x);
+    // The picture the button shows now.
+    const QPixmap& ImagemAtual() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPixmap m_imagens[4];
+};
+
+// The framework's bitmap button over it: pictures from the bitmap resources by name.
+class CBitmapButton : public CButton {
+public:
+    // Resource names ("IDB_ENTER1U" ...); false when the first cannot be loaded.
+    bool LoadBitmaps(const std::string& u, const std::string& d = {}, const std::string& f = {},
+                     const std::string& x = {});
+    // Attaches to the button nId of the parent and loads the pictures named by the button's
+    // text followed by U, D, F and X.
+    bool AutoLoad(unsigned nId, CWnd* pParent);
 };
 
 // The up-down control: two arrows beside a buddy edit; a position change is first offered

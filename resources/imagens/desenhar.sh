@@ -60,6 +60,22 @@ strip barra188.png calcular.png estatisticas.png empreendimento.png fluxo.png re
 strip barra265.png ajudacontexto.png datahora.png calculadora.png sair.png
 strip barra174.png negrito_16.png italico_16.png sublinhado_16.png cor_16.png esquerda_16.png centro_16.png direita_16.png marcadores_16.png
 strip barra179.png negrito_24.png italico_24.png sublinhado_24.png cor_24.png esquerda_24.png centro_24.png direita_24.png marcadores_24.png
+# Bitmap buttons of the edit bar (18x18): U up, D down, F focused, X disabled.
+botao() { # name, then glyph primitives on 18x18
+  local nome=$1; shift
+  convert -size 18x18 xc:'#d4d0c8' -fill none -stroke white -draw 'line 0,0 16,0' -draw 'line 0,0 0,16' \
+    -stroke '#404040' -draw 'line 0,17 17,17' -draw 'line 17,0 17,17' -stroke '#808080' -draw 'line 1,16 16,16' -draw 'line 16,1 16,16' \
+    -strokewidth 1 "$@" "${nome}U.png"
+  convert -size 18x18 xc:'#d4d0c8' -fill none -stroke '#404040' -draw 'line 0,0 17,0' -draw 'line 0,0 0,17' \
+    -stroke white -draw 'line 0,17 17,17' -draw 'line 17,0 17,17' \
+    -page +1+1 -strokewidth 1 "$@" -flatten "${nome}D.png"
+  convert "${nome}U.png" -fill none -stroke black -strokewidth 1 -draw 'stroke-dasharray 1 1 rectangle 2,2 14,14' "${nome}F.png"
+  convert "${nome}U.png" -colorspace Gray -fill '#d4d0c8' -colorize 45% "${nome}X.png"
+}
+botao IDB_ENTER1 -fill '#2040a0' -stroke '#2040a0' -draw 'line 3,9 11,9' -draw 'polygon 10,5 14,9 10,13'
+botao IDB_ENTER2 -fill '#2040a0' -stroke '#2040a0' -draw 'line 8,3 8,11' -draw 'polygon 4,10 8,14 12,10'
+botao IDB_ADICIONAR -fill '#208020' -stroke none -draw 'rectangle 7,3 9,14' -draw 'rectangle 3,7 14,9'
+botao IDB_EXCLUIR -fill none -stroke '#c02020' -strokewidth 2 -draw 'line 4,4 13,13' -draw 'line 13,4 4,13'
 # Icons 131 (the program) and 176 (a study): 32x32.
 convert -size 32x32 xc:none -fill '#2050a0' -stroke '#102040' -draw 'roundrectangle 1,1 30,30 6,6' \
   -fill '#f0c030' -stroke none -draw 'polygon 6,25 12,13 17,19 24,7 27,25' -fill white -draw 'rectangle 5,25 27,27' icone131.png
@@ -67,4 +83,4 @@ convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,
   -fill '#2050a0' -stroke none -draw 'rectangle 9,20 12,27' -draw 'rectangle 14,14 17,27' -draw 'rectangle 19,10 22,27' icone176.png
 rm -f tile_*.png
 # No dates in the files, so a new run changes only the pictures that changed.
-mogrify -strip barra*.png icone*.png
+mogrify -strip barra*.png icone*.png IDB_*.png

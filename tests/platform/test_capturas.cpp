@@ -121,3 +121,27 @@ TEST(Capturas, SampleDialogFromItsTemplate) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Capturas, EditBarWithItsBitmapButtons) {
+    janelas_teste::Ambiente amb(9176);
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* filho = amb.m_pPrincipal->MDIGetActive();
+    filho->ActivateFrame(SW_SHOWMAXIMIZED);
+    CDialogBar barra;
+    ASSERT_TRUE(barra.Create(filho, 257, CBRS_TOP, AFX_IDW_DIALOGBAR));
+    for (auto [id, nome] : {std::pair{1111u, "IDB_ENTER1"}, std::pair{1112u, "IDB_ADICIONAR"}, std::pair{1113u, "IDB_EXCLUIR"}}) {
+        barra.GetDlgItem(id)->SetWindowText(nome);
+        CBitmapButton b;
+        ASSERT_TRUE(b.AutoLoad(id, &barra));
+    }
+    barra.GetDlgItem(1104)->SetWindowText("Linha 1 - Produto");
+    barra.GetDlgItem(1001)->SetWindowText("Farinha de trigo");
+    QImage img = barra.grab().toImage();
+    Salvar(img, "barra_edicao.png");
+    EXPECT_TRUE(TemDesenho(img, barra.ControleFilho(1112)->geometry()));
+    barra.setParent(nullptr);
+}
+
+} // namespace

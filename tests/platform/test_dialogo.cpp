@@ -280,3 +280,39 @@ TEST(Dialogo, MissingTemplateGivesMinusOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BotoesBitmap, TheEditBarButtonsLoadTheirFourPictures) {
+    janelas_teste::Ambiente amb(9176);
+    amb.m_app.OpenDocumentFile("");
+    CDialogBar barra;
+    ASSERT_TRUE(barra.Create(amb.m_pPrincipal->MDIGetActive(), 257, CBRS_TOP, AFX_IDW_DIALOGBAR));
+    struct Caso {
+        unsigned nId;
+        const char* nome;
+    } casos[] = {{1111, "IDB_ENTER1"}, {1112, "IDB_ADICIONAR"}, {1113, "IDB_EXCLUIR"}, {1111, "IDB_ENTER2"}};
+    for (const Caso& c : casos) {
+        CBitmapButton b;
+        barra.GetDlgItem(c.nId)->SetWindowText(c.nome);
+        ASSERT_TRUE(b.AutoLoad(c.nId, &barra)) << c.nome;
+        auto* w = dynamic_cast<BotaoBitmap*>(barra.ControleFilho(c.nId));
+        ASSERT_NE(w, nullptr);
+        QImage cima = w->ImagemAtual().toImage();
+        w->setDown(true);
+        QImage baixo = w->ImagemAtual().toImage();
+        w->setDown(false);
+        w->setEnabled(false);
+        QImage desligado = w->ImagemAtual().toImage();
+        w->setEnabled(true);
+        EXPECT_FALSE(cima.isNull());
+        EXPECT_NE(cima, baixo) << c.nome;
+        EXPECT_NE(cima, desligado) << c.nome;
+    }
+    CBitmapButton semImagem;
+    barra.GetDlgItem(1112)->SetWindowText("IDB_NENHUM");
+    EXPECT_FALSE(semImagem.AutoLoad(1112, &barra));
+    barra.setParent(nullptr);
+}
+
+} // namespace
