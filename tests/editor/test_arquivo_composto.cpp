@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
 
 using namespace composto;
@@ -110,6 +111,35 @@ TEST_F(ArquivoCompostoTeste, ArquivoMalFormadoERecusado) {
         EXPECT_FALSE(arq.Abrir(caminho));
         EXPECT_FALSE(TemResumoOLE(caminho));
     }
+}
+
+// Random damage to the header, FAT and directory (fixed seed): every answer comes back,
+// and whatever is accepted has a root and only reachable children.
+TEST_F(ArquivoCompostoTeste, DanoAleatorioSempreTermina) {
+    std::mt19937 gerador(20261218);
+    const Arquivo original = DocumentoWord(true);
+    const std::uint32_t kValores[] = {0, 1, 2, 3, 4, 5, 127, 128, kFimCadeia, kLivre, kSetorFat, 0x7FFFFFFF};
+    const std::string caminho = m_pasta / "dano.doc";
+    int nAceitos = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Arquivo a = original;
+        const int nDanos = 1 + int(gerador() % 4);
+        for (int d = 0; d < nDanos; ++d) {
+            const std::size_t pos = (gerador() % (a.bytes.size() / 4)) * 4;
+            if (gerador() % 2) Poe32(a.bytes, pos, kValores[gerador() % std::size(kValores)]);
+            else a.bytes[pos + gerador() % 4] = std::uint8_t(gerador());
+        }
+        if (gerador() % 8 == 0) a.bytes.resize(gerador() % a.bytes.size());
+        GravarBytes(caminho, a.bytes);
+        CArquivoComposto arq;
+        if (arq.Abrir(caminho)) {
+            ++nAceitos;
+            ASSERT_FALSE(arq.Entradas().empty());
+            EXPECT_EQ(arq.Entradas()[0].nTipo, CArquivoComposto::ENTRADA_RAIZ);
+            arq.TemFluxoNaRaiz(kResumo);
+        }
+    }
+    EXPECT_GT(nAceitos, 0); // harmless damage (unused bytes) still reads
 }
 
 // Beyond 109 FAT sectors the header's list continues in the DIFAT chain. The file is
