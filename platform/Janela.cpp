@@ -58,6 +58,36 @@ CWnd* CWnd::GetDlgItem(unsigned nId) {
     return w.get();
 }
 
+void CWnd::SetDlgItemText(unsigned nId, const std::string& texto) {
+    if (CWnd* c = GetDlgItem(nId)) c->SetWindowText(texto);
+}
+
+std::string CWnd::GetDlgItemText(unsigned nId) {
+    CWnd* c = GetDlgItem(nId);
+    return c ? c->GetWindowText() : std::string();
+}
+
+void CWnd::SetDlgItemInt(unsigned nId, int n) { SetDlgItemText(nId, std::to_string(n)); }
+
+int CWnd::GetDlgItemInt(unsigned nId, bool* pbOk) {
+    bool ok = false;
+    int n = QString::fromStdString(GetDlgItemText(nId)).trimmed().toInt(&ok);
+    if (pbOk) *pbOk = ok;
+    return ok ? n : 0;
+}
+
+void CWnd::CheckDlgButton(unsigned nId, int nCheck) {
+    if (auto* b = qobject_cast<QAbstractButton*>(ControleFilho(nId))) {
+        b->setCheckable(true);
+        b->setChecked(nCheck != 0);
+    }
+}
+
+int CWnd::IsDlgButtonChecked(unsigned nId) {
+    auto* b = qobject_cast<QAbstractButton*>(ControleFilho(nId));
+    return b && b->isChecked() ? 1 : 0;
+}
+
 void CWnd::SetWindowText(const std::string& texto) {
     QWidget* w = GetWidget();
     if (!w) return;

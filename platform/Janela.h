@@ -62,6 +62,14 @@ public:
     }
     QWidget* ControleFilho(unsigned nId) const;
 
+    // A child's text, number and check by its id.
+    void SetDlgItemText(unsigned nId, const std::string& texto);
+    std::string GetDlgItemText(unsigned nId);
+    void SetDlgItemInt(unsigned nId, int n);
+    int GetDlgItemInt(unsigned nId, bool* pbOk = nullptr);
+    void CheckDlgButton(unsigned nId, int nCheck);
+    int IsDlgButtonChecked(unsigned nId);
+
     void SetWindowText(const std::string& texto);
     std::string GetWindowText() const;
     void EnableWindow(bool bEnable = true);

@@ -84,6 +84,11 @@ void CView::paintEvent(QPaintEvent*) {
     OnDraw(&dc);
 }
 
+void CView::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    OnSize(0, width(), height());
+}
+
 bool CView::OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pResult, CCmdUI* pCmdUI) {
     if (DespacharProprio(nID, nCode, pExtra, pResult, pCmdUI)) return true;
     CDocument* d = GetDocument();

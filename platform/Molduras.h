@@ -80,6 +80,8 @@ public:
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     virtual void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(int nState, CFrameWnd* pFrame) {}
+    // The view's new client size (pixels).
+    virtual void OnSize(unsigned nType, int cx, int cy) {}
 
     // Printing: the framework's print and preview commands run these.
     virtual bool OnPreparePrinting(CPrintInfo* pInfo);
@@ -98,6 +100,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend class CFrameWnd;

@@ -316,3 +316,43 @@ TEST(BotoesBitmap, TheEditBarButtonsLoadTheirFourPictures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Dialogo, ChildrenByIdTextNumberAndCheck) {
+    DlgTeste d;
+    Modal(d, [](DlgTeste& dlg) {
+        dlg.SetDlgItemInt(1002, 42);
+        EXPECT_EQ(dlg.GetDlgItemText(1002), "42");
+        bool ok = false;
+        EXPECT_EQ(dlg.GetDlgItemInt(1002, &ok), 42);
+        EXPECT_TRUE(ok);
+        dlg.SetDlgItemText(1002, "x");
+        EXPECT_EQ(dlg.GetDlgItemInt(1002, &ok), 0);
+        EXPECT_FALSE(ok);
+        dlg.CheckDlgButton(1005, 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(1005), 0);
+        dlg.CheckDlgButton(1005, 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(1005), 1);
+        EXPECT_EQ(dlg.GetDlgItemText(4242), "") << "no such control";
+    });
+}
+
+class FormaTeste : public CFormView {
+public:
+    FormaTeste() : CFormView(IDD_TESTE) {}
+    void OnSize(unsigned, int cx, int cy) override { m_tamanho = {cx, cy}; }
+    QSize m_tamanho;
+};
+
+TEST(Dialogo, AFormViewCarriesItsTemplateAndHearsItsSize) {
+    FormaTeste f;
+    EXPECT_NE(f.ControleFilho(1001), nullptr);
+    EXPECT_EQ(f.size(), RetanguloDialogo(f.Base(), 0, 0, 200, 100).size());
+    f.show(); // a hidden widget hears its size when it shows
+    f.resize(320, 240);
+    EXPECT_EQ(f.m_tamanho, QSize(320, 240));
+    f.hide();
+}
+
+} // namespace
