@@ -177,3 +177,32 @@ TEST(SemTela, ModalWindowsWithoutAnAnswerCancelAtOnce) {
 }
 
 } // namespace
+
+#include "platform/Janela.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+
+TEST(Sistema, ColoursMetricsAndTheWaitCursor) {
+    QColor base = QApplication::palette().color(QPalette::Base);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(base.red(), base.green(), base.blue()));
+    EXPECT_EQ(GetRValue(RGB(157, 201, 236)), 157);
+    EXPECT_EQ(GetGValue(RGB(157, 201, 236)), 201);
+    EXPECT_EQ(GetBValue(RGB(157, 201, 236)), 236);
+    EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+    EXPECT_GT(GetSystemMetrics(SM_CXVSCROLL), 0);
+
+    // Nested waits show the cursor once and take it away with the last.
+    std::vector<bool> mudancas;
+    CCmdTarget::InstalarCursorEspera([&](bool b) { mudancas.push_back(b); });
+    {
+        CWaitCursor externo;
+        CWaitCursor interno;
+    }
+    CCmdTarget::InstalarCursorEspera(nullptr);
+    EXPECT_EQ(mudancas, (std::vector<bool>{true, false}));
+}
+
+} // namespace
