@@ -336,6 +336,7 @@ CMDIFrameWnd::CMDIFrameWnd() {
         .Comando(ID_WINDOW_CASCADE, [this] { m_pArea->cascadeSubWindows(); })
         .Comando(ID_WINDOW_TILE_HORZ, [this] { m_pArea->tileSubWindows(); })
         .Comando(ID_WINDOW_TILE_VERT, [this] { m_pArea->tileSubWindows(); })
+        .Comando(ID_WINDOW_ARRANGE, [this] { OrdenarIcones(); })
         .Comando(ID_NEXT_PANE, [this] { m_pArea->activateNextSubWindow(); })
         .Comando(ID_PREV_PANE, [this] { m_pArea->activatePreviousSubWindow(); })
         .Comando(ID_VIEW_STATUS_BAR, [this] { OnBarCheck(ID_VIEW_STATUS_BAR); })
@@ -509,9 +510,10 @@ void CMDIFrameWnd::AtualizarMenu(QMenu* pMenu) {
     if (pMenu->parent() == menuBar() || pMenu->parentWidget() == menuBar()) OnInitMenu();
     OnInitMenuPopup(pMenu);
     MontarArquivosRecentes(pMenu);
+    MontarListaJanelas(pMenu);
     for (QAction* a : pMenu->actions()) {
         if (a->isSeparator() || a->menu() || !a->isVisible()) continue;
-        if (a->property("qrxRecentes").toBool()) continue;
+        if (a->property("qrxRecentes").toBool() || a->property("qrxListaJanelas").toBool()) continue;
         CCmdUIAcao ui(a);
         ui.DoUpdate(this, true);
     }
@@ -706,4 +708,45 @@ void CMDIFrameWnd::SetDockState(const CDockState& estado) {
     bool bStatus = b.back() != 0;
     b.chop(1);
     if (restoreState(b)) statusBar()->setVisible(bStatus);
+}
+
+void CMDIFrameWnd::OrdenarIcones() {
+    // Minimised children in a row along the bottom of the area.
+    int x = 0;
+    for (QMdiSubWindow* s : m_pArea->subWindowList())
+        if (s->isMinimized()) {
+            s->move(x, m_pArea->viewport()->height() - s->height());
+            x += s->width();
+        }
+}
+
+void CMDIFrameWnd::MontarListaJanelas(QMenu* pMenu) {
+    // The window menu (the one with Cascade) ends with the list of the open children.
+    bool bJanela = false;
+    for (QAction* a : pMenu->actions())
+        if (!a->menu() && (a->data().toUInt() == ID_WINDOW_CASCADE || a->data().toUInt() == ID_WINDOW_ARRANGE))
+            bJanela = true;
+    if (!bJanela) return;
+    for (QAction* a : pMenu->actions())
+        if (a->property("qrxListaJanelas").toBool()) {
+            pMenu->removeAction(a);
+            a->deleteLater();
+        }
+    std::vector<CMDIChildWnd*> filhos;
+    for (QMdiSubWindow* s : m_pArea->subWindowList())
+        if (auto* c = dynamic_cast<CMDIChildWnd*>(JanelaDe(s->widget())); c && !c->IsDestroying()) filhos.push_back(c);
+    if (filhos.empty()) return;
+    QAction* sep = pMenu->addSeparator();
+    sep->setProperty("qrxListaJanelas", true);
+    for (std::size_t i = 0; i < filhos.size(); ++i) {
+        CMDIChildWnd* c = filhos[i];
+        QAction* a = pMenu->addAction(QString("&%1 %2").arg(i + 1).arg(c->SubJanela()->windowTitle()));
+        a->setProperty("qrxListaJanelas", true);
+        a->setCheckable(true);
+        a->setChecked(c == m_pAtivo);
+        QPointer<QWidget> alvo(c);
+        QObject::connect(a, &QAction::triggered, this, [this, alvo] {
+            if (alvo) MDIActivate(static_cast<CMDIChildWnd*>(alvo.data()));
+        });
+    }
 }

@@ -250,6 +250,8 @@ protected:
     // Builds a menu of the resource table into a QMenu (popups nested).
     void MontarMenu(QMenu* pMenu, const std::vector<struct ItemMenu>& itens, std::size_t& i);
     void MontarArquivosRecentes(QMenu* pMenu);
+    void MontarListaJanelas(QMenu* pMenu);
+    void OrdenarIcones();
 
 private:
     friend class CMDIChildWnd;

@@ -26,6 +26,11 @@ RegistroRecurso g_menu9176(Menu{9176,
                                  {ItemMenu::FimPopup},
                                  {ItemMenu::Popup, 0, "&Documento"},
                                  {ItemMenu::Item, 40001, "Doc"},
+                                 {ItemMenu::FimPopup},
+                                 {ItemMenu::Popup, 0, "&Janela"},
+                                 {ItemMenu::Item, ID_WINDOW_CASCADE, "&Cascata"},
+                                 {ItemMenu::Item, ID_WINDOW_TILE_HORZ, "&Lado a Lado"},
+                                 {ItemMenu::Item, ID_WINDOW_ARRANGE, "&Ordenar Ícones"},
                                  {ItemMenu::FimPopup}}});
 
 class Rotas : public ::testing::Test {
@@ -313,6 +318,30 @@ TEST_F(Rotas, BarLayoutIsSavedAndRestored) {
     EXPECT_FALSE(padrao->isHidden());
     EXPECT_FALSE(edicao->isHidden());
     EXPECT_FALSE(principal().statusBar()->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Rotas, WindowMenuListsTheOpenChildrenAndActivatesTheChosenOne) {
+    CDocument* a = amb.m_app.OpenDocumentFile("");
+    amb.m_app.OpenDocumentFile("");
+    QMenu* janela = principal().Popup("&Janela");
+    ASSERT_NE(janela, nullptr);
+    principal().AtualizarMenu(janela);
+    principal().AtualizarMenu(janela); // opening twice does not list twice
+    std::vector<std::string> itens;
+    QAction* primeira = nullptr;
+    for (QAction* x : janela->actions())
+        if (x->property("qrxListaJanelas").toBool() && !x->isSeparator()) {
+            itens.push_back(x->text().toStdString());
+            if (!primeira) primeira = x;
+        }
+    EXPECT_EQ(itens, (std::vector<std::string>{"&1 Sem título1", "&2 Sem título2"}));
+    EXPECT_TRUE(principal().Acao(ID_WINDOW_ARRANGE)->isEnabled());
+    primeira->trigger();
+    EXPECT_EQ(principal().GetActiveDocument(), a);
 }
 
 } // namespace
