@@ -12,5 +12,8 @@ for alvo in build-fuzz/fuzz/fuzz_*; do
   [ -x "$alvo" ] || continue
   nome=$(basename "$alvo")
   mkdir -p "build-fuzz/corpus/$nome"
-  "$alvo" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 "build-fuzz/corpus/$nome" tests/fixtures
+  sementes=()
+  [ -d "fuzz/seeds/$nome" ] && sementes+=("fuzz/seeds/$nome")
+  [ "$nome" = fuzz_abrir_estudo ] && sementes+=(tests/fixtures)
+  "$alvo" -max_total_time="$segundos" -max_len=65536 -rss_limit_mb=2048 "build-fuzz/corpus/$nome" "${sementes[@]}"
 done
