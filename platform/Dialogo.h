@@ -170,6 +170,8 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     void EndDialog(int nResult);
+    // What EndDialog was given (IDCANCEL until then): what a hook returns for the user's press.
+    int Resultado() const { return m_nResultado; }
     unsigned IdModelo() const { return m_nIDTemplate; }
     const UnidadesBase& Base() const { return m_base; }
 

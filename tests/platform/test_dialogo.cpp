@@ -274,6 +274,16 @@ TEST(Dialogo, UpDownOffersEachStepToItsOwnerAndWritesItsBuddy) {
     });
 }
 
+TEST(Dialogo, TheHookCanReturnWhatTheButtonsDid) {
+    auto antes = CDialog::InstalarExecucaoModal([](CDialog& dlg) {
+        static_cast<QPushButton*>(dlg.ControleFilho(IDOK))->click();
+        return dlg.Resultado();
+    });
+    DlgTeste d;
+    EXPECT_EQ(d.DoModal(), IDOK);
+    CDialog::InstalarExecucaoModal(antes);
+}
+
 TEST(Dialogo, MissingTemplateGivesMinusOne) {
     CDialog d(4242);
     EXPECT_EQ(d.DoModal(), -1);
