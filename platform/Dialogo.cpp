@@ -433,6 +433,19 @@ void DDX_Control(CDataExchange* pDX, unsigned nId, CWnd& controle) {
     }
 }
 
+void DDX_Control(CDataExchange* pDX, unsigned nId, QWidget& controle) {
+    if (IdControle(&controle) == nId && controle.parentWidget()) return; // in its place already
+    QWidget* lugar = pDX->PrepareCtrl(nId);
+    if (!lugar || lugar == &controle) return;
+    controle.setParent(lugar->parentWidget());
+    controle.setGeometry(lugar->geometry());
+    controle.setEnabled(lugar->isEnabled());
+    controle.setVisible(!lugar->isHidden());
+    controle.stackUnder(lugar);
+    DefinirIdControle(&controle, nId);
+    delete lugar;
+}
+
 void DDV_MinMaxInt(CDataExchange* pDX, int valor, int nMin, int nMax) {
     if (pDX->m_bFalhou || !pDX->m_bSaveAndValidate) return;
     if (valor < nMin || valor > nMax) {

@@ -56,6 +56,9 @@ void DDX_CBIndex(CDataExchange* pDX, unsigned nId, int& valor);
 void DDX_CBString(CDataExchange* pDX, unsigned nId, std::string& valor);
 void DDX_LBIndex(CDataExchange* pDX, unsigned nId, int& valor);
 void DDX_Control(CDataExchange* pDX, unsigned nId, CWnd& controle);
+// A control that is a widget of its own (the grid ...), kept as a member of the window: it
+// takes the place, id, visibility and state of the template's control, which it replaces.
+void DDX_Control(CDataExchange* pDX, unsigned nId, QWidget& controle);
 void DDV_MinMaxInt(CDataExchange* pDX, int valor, int nMin, int nMax);
 void DDV_MinMaxDouble(CDataExchange* pDX, double valor, double dMin, double dMax);
 void DDV_MaxChars(CDataExchange* pDX, const std::string& valor, int nChars);

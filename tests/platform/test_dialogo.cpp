@@ -366,3 +366,32 @@ TEST(Dialogo, AFormViewCarriesItsTemplateAndHearsItsSize) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr unsigned IDD_FORMA_GRADE = 9003;
+RegistroRecurso g_formaGrade(ModeloDialogo{IDD_FORMA_GRADE, "", 200, 100, "MS Sans Serif", 8, true,
+                                           {{1014, T::TextoCentro, "Resultados", 0, 0, 180, 10, 0},
+                                            {1006, T::Personalizado, "", 26, 17, 113, 54, WS_TABSTOP, "MSHFlexGrid"}}});
+
+class FormaComGrade : public CFormView {
+public:
+    FormaComGrade() : CFormView(IDD_FORMA_GRADE) {}
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 1006, m_grade); }
+    QLabel m_grade; // stands for the grid: a widget kept as a member
+};
+
+TEST(Dialogo, AMemberWidgetTakesTheTemplatesPlace) {
+    FormaComGrade f;
+    QRect lugar = f.ControleFilho(1006)->geometry();
+    EXPECT_EQ(lugar, RetanguloDialogo(f.Base(), 26, 17, 113, 54));
+    f.OnInitialUpdate();
+    EXPECT_EQ(f.ControleFilho(1006), &f.m_grade);
+    EXPECT_EQ(f.m_grade.parentWidget(), &f);
+    EXPECT_EQ(f.m_grade.geometry(), lugar);
+    f.UpdateData(true); // again: nothing moves
+    EXPECT_EQ(f.ControleFilho(1006), &f.m_grade);
+    EXPECT_EQ(f.findChildren<QFrame*>().size(), 2) << "the label, the member; the stand-in is gone";
+}
+
+} // namespace
