@@ -78,7 +78,10 @@ std::optional<std::string> ServicoPromptsQt::nomeArquivo(const PedidoArquivo& pe
         nome = QFileDialog::getOpenFileName(JanelaPrincipal(), titulo, inicial, FiltroQt(pedido.filtro));
     } else {
         // The dialog asks before overwriting.
-        nome = QFileDialog::getSaveFileName(JanelaPrincipal(), titulo, inicial, FiltroQt(pedido.filtro));
+        QStringList filtros = FiltroQt(pedido.filtro).split(";;");
+        QString escolhido = filtros.value(pedido.nIndiceFiltro);
+        nome = QFileDialog::getSaveFileName(JanelaPrincipal(), titulo, inicial, filtros.join(";;"), &escolhido);
+        if (filtros.contains(escolhido)) pedido.nIndiceFiltro = int(filtros.indexOf(escolhido));
         if (!nome.isEmpty() && !pedido.extensaoPadrao.empty() &&
             std::filesystem::path(nome.toStdString()).extension().empty())
             nome += QString::fromStdString(pedido.extensaoPadrao);

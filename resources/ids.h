@@ -2,6 +2,13 @@
 // Resource ids of the string table. The numbers are the program's own and never change.
 
 enum : unsigned {
+    // The application: About dialog, start-up failures, main frame and study resources.
+    IDD_SOBRE = 100,
+    IDP_FALHA_OLE = 101,
+    IDP_FALHA_RICHEDIT = 113,
+    IDR_MAINFRAME = 131,
+    IDR_ESTUDO = 176,
+
     // Report document types: save-dialog name, open-dialog name, pattern, document name.
     IDS_TIPO_TEXTO = 137,
     IDS_TIPO_RTF = 138,
@@ -11,6 +18,19 @@ enum : unsigned {
     IDS_TIPO_WORD2 = 151,
     IDS_TIPO_EXECUTAVEL = 169,
     IDS_TIPO_TEXTO_DOS = 172,
+
+    // Main frame and the report editor's measurement units.
+    IDS_FORMATAR = 203,
+    IDS_UNIDADE_ASPAS = 206,
+    IDS_UNIDADE_IN = 207,
+    IDS_UNIDADE_INCH = 208,
+    IDS_UNIDADE_INCHES = 209,
+    IDS_UNIDADE_CM = 210,
+    IDS_UNIDADE_PT = 211,
+    IDS_UNIDADE_PI = 212,
+    ID_DICA_DO_DIA = 250,
+    IDS_DICA_DO_DIA = 251,
+    IDS_MENU_AJUDA = 255,
 
     // Titles given to a new study.
     IDS_TITULO1_PADRAO = 262,

@@ -43,6 +43,7 @@ struct PedidoArquivo {
     std::string nomeInicial;   // proposed path or name
     std::string filtro;        // "Estudos Quorimex (*.qrx)" style, several joined by ";;"
     std::string extensaoPadrao; // added when the user types none, e.g. ".qrx"
+    mutable int nIndiceFiltro = 0; // 0-based filter shown first; on an answer, the one chosen
 };
 
 class ServicoPrompts {

@@ -1,0 +1,229 @@
+#include "shell/CMainFrame.h"
+
+#include "shell/CQuorimexApp.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QWhatsThis>
+#include <QWindowStateChangeEvent>
+
+#include <cstring>
+
+namespace {
+// The help file, when one is installed beside the program.
+QString ArquivoAjuda() { return QString::fromUtf8(g_szPastaPrograma) + "/ajuda/index.html"; }
+bool TemAjuda() { return g_szPastaPrograma[0] && QFileInfo::exists(ArquivoAjuda()); }
+} // namespace
+
+CMainFrame::FabricaCalculadora& CMainFrame::fabricaCalculadora() {
+    static FabricaCalculadora f;
+    return f;
+}
+
+CMainFrame::CMainFrame() {
+    MapaDe(this)
+        .Comando(ID_CALCULADORA, &CMainFrame::OnCalculadora)
+        .Atualizar(ID_CALCULADORA, &CMainFrame::OnUpdateCalculadora)
+        .Comando(ID_HELP, &CMainFrame::OnAjuda)
+        .Comando(ID_HELP_INDEX, &CMainFrame::OnAjuda)
+        .Comando(ID_HELP_FINDER, &CMainFrame::OnAjuda)
+        .Comando(ID_DEFAULT_HELP, &CMainFrame::OnAjuda)
+        .Comando(ID_CONTEXT_HELP, &CMainFrame::OnModoAjudaContexto)
+        .NotificacaoDados(NF_OBTER_FORMATO, ID_BARRA_FORMATACAO, &CMainFrame::OnObterFormato)
+        .NotificacaoDados(NF_APLICAR_FORMATO, ID_BARRA_FORMATACAO, &CMainFrame::OnAplicarFormato);
+    for (unsigned id : {ID_HELP, ID_HELP_INDEX, ID_HELP_FINDER, ID_DEFAULT_HELP})
+        MapaDe(this).Atualizar(id, [](CCmdUI* ui) { ui->Enable(TemAjuda()); });
+}
+
+CMainFrame::~CMainFrame() = default;
+
+bool CMainFrame::PreCreateWindow(unsigned& dwStyle) {
+    // The class a second copy looks for.
+    setObjectName("QuorimexClass");
+    CQuorimexApp* app = AppQuorimex();
+    if (!app) return true;
+    const RECT& r = app->m_rectJanela;
+    QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
+    auto dentro = [&tela](int x, int y) { return x >= 0 && y >= 0 && x < tela.width() && y < tela.height(); };
+    if (r.right - r.left > 0 && r.bottom - r.top > 0 && dentro(r.left, r.top) && dentro(r.right, r.bottom))
+        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return true;
+}
+
+int CMainFrame::OnCreate() {
+    // The splash window shows over the frame when it exists (its own Part plugs in).
+    if (!CriarBarra(ID_BARRA_PADRAO, 131, "Padrão")) return -1;
+    if (!(m_wndBarraEdicao = CriarBarra(ID_BARRA_EDICAO, 198, "Edição"))) return -1;
+    if (!CriarBarra(ID_BARRA_CALCULO, 188, "Ferramentas")) return -1;
+    if (!CriarBarraFormatacao()) return -1;
+    if (!CriarBarra(ID_BARRA_OPCOES, 265, "Opções")) return -1;
+    if (!CriarBarraStatus()) return -1;
+    for (unsigned id : {ID_BARRA_PADRAO, ID_BARRA_EDICAO, ID_BARRA_CALCULO, ID_BARRA_FORMATACAO, ID_BARRA_OPCOES}) {
+        QToolBar* b = Barra(id);
+        b->setMovable(true);
+        b->setFloatable(true);
+        b->setAllowedAreas(Qt::AllToolBarAreas);
+    }
+    // "Padrão", "Edição" and "Ferramentas" side by side; the format bar and "Opções" on a
+    // second row.
+    insertToolBarBreak(m_wndFormatacao);
+    if (auto f = fabricaCalculadora()) m_pCalculadora = f(this);
+    m_estadoBarras.Clear();
+    return 0;
+}
+
+bool CMainFrame::CriarBarraFormatacao() {
+    CQuorimexApp* app = AppQuorimex();
+    bool bGrandes = app && app->m_bIconesGrandes;
+    m_wndFormatacao = CriarBarra(ID_BARRA_FORMATACAO, bGrandes ? 179 : 174, CarregarString(IDS_FORMATAR));
+    return m_wndFormatacao != nullptr;
+}
+
+bool CMainFrame::CriarBarraStatus() {
+    CMDIFrameWnd::CriarBarraStatus({ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
+    return true;
+}
+
+void CMainFrame::ActivateFrame(int nCmdShow) {
+    CMDIFrameWnd::ActivateFrame(nCmdShow);
+    AtualizarBarras();
+    update();
+}
+
+void CMainFrame::GarantirMaximizada() {
+    QTimer::singleShot(500, this, [this] {
+        QScreen* s = screen();
+        if (!s || !isMaximized()) return;
+        QRect livre = s->availableGeometry();
+        if (frameGeometry().width() < livre.width() || frameGeometry().height() < livre.height()) setGeometry(livre);
+    });
+}
+
+void CMainFrame::OnInitMenu() {
+    const std::string ajuda = CarregarString(IDS_MENU_AJUDA);
+    const QString dica = QString::fromStdString(CarregarString(IDS_DICA_DO_DIA));
+    QMenu* pAjuda = nullptr;
+    for (QAction* a : menuBar()->actions())
+        if (a->menu() && a->text().toStdString() == ajuda) pAjuda = a->menu();
+    QAction* pDica = Acao(ID_DICA_DO_DIA);
+    if (pAjuda) {
+        QList<QAction*> itens = pAjuda->actions();
+        if (itens.isEmpty() || itens.front()->text() != dica) {
+            QAction* pPrimeiro = itens.isEmpty() ? nullptr : itens.front();
+            pDica->setText(dica);
+            pAjuda->insertAction(pPrimeiro, pDica);
+            pAjuda->insertSeparator(pPrimeiro);
+        }
+        return;
+    }
+    if (!m_pAjudaPropria) {
+        m_pAjudaPropria = new QMenu(QString::fromStdString(ajuda), this);
+        pDica->setText(dica);
+        m_pAjudaPropria->addAction(pDica);
+    }
+    if (!menuBar()->actions().contains(m_pAjudaPropria->menuAction())) menuBar()->addMenu(m_pAjudaPropria);
+}
+
+void CMainFrame::OnDropFiles(const std::vector<std::string>& arquivos) {
+    // Only the first file of a drop is opened.
+    if (arquivos.empty()) return;
+    if (CWinApp* app = AfxGetApp()) app->OpenDocumentFile(arquivos.front());
+}
+
+void CMainFrame::OnSize(bool bMaximizada, bool bMinimizada) {
+    CQuorimexApp* app = AppQuorimex();
+    if (!app) return;
+    app->m_bMaximizada = bMaximizada;
+    if (!bMaximizada && !bMinimizada) {
+        QRect g = geometry();
+        app->m_rectJanela = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    }
+}
+
+void CMainFrame::OnMove() {
+    CQuorimexApp* app = AppQuorimex();
+    if (!app) return;
+    QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    app->m_rectJanela = {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void CMainFrame::OnActivate(bool bMinimizada) {
+    if (bMinimizada) SetDockState(m_estadoBarras);
+    else GetDockState(m_estadoBarras);
+}
+
+void CMainFrame::OnFontChange() {
+    // The format bar hears of new fonts as of a printer change.
+    CQuorimexApp* app = AppQuorimex();
+    if (!app) return;
+    auto lista = app->m_listaJanelasImpressora;
+    for (auto& [pJanela, ouvir] : lista)
+        if (pJanela && pJanela->GetDlgCtrlID() == ID_BARRA_FORMATACAO && ouvir) ouvir();
+}
+
+void CMainFrame::OnDevModeChange() {
+    if (CQuorimexApp* app = AppQuorimex()) app->NotificarMudancaImpressora(false);
+}
+
+void CMainFrame::OnCalculadora() {
+    if (!m_pCalculadora) return;
+    m_pCalculadora->ShowWindow(m_pCalculadora->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnUpdateCalculadora(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pCalculadora != nullptr);
+    pCmdUI->SetCheck(m_pCalculadora && m_pCalculadora->IsWindowVisible() ? 1 : 0);
+}
+
+void CMainFrame::OnAjuda() {
+    if (TemAjuda()) QDesktopServices::openUrl(QUrl::fromLocalFile(ArquivoAjuda()));
+}
+
+void CMainFrame::OnModoAjudaContexto() { QWhatsThis::enterWhatsThisMode(); }
+
+void CMainFrame::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
+    CHARFORMAT& cf = m_formatoCaracteres;
+    cf = CHARFORMAT();
+    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR |
+                CFM_OFFSET | CFM_CHARSET | CFM_FACE;
+    cf.dwEffects = CFE_AUTOCOLOR;
+    cf.yHeight = 200;
+    cf.yOffset = 0;
+    cf.crTextColor = 0;
+    cf.bCharSet = 1;
+    cf.bPitchAndFamily = 0;
+    if (CQuorimexApp* app = AppQuorimex())
+        std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", app->m_lfPadrao.lfFaceName.c_str());
+    if (pNotificacao) std::memcpy(&reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf, &cf, sizeof cf);
+    if (pResultado) *pResultado = 1;
+}
+
+void CMainFrame::OnAplicarFormato(NMHDR*, long* pResultado) {
+    if (pResultado) *pResultado = 1;
+}
+
+void CMainFrame::changeEvent(QEvent* e) {
+    CMDIFrameWnd::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange) OnActivate(isMinimized());
+    else if (e->type() == QEvent::WindowStateChange) OnSize(isMaximized(), isMinimized());
+    else if (e->type() == QEvent::FontChange) {
+        OnFontChange();
+    }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* e) {
+    CMDIFrameWnd::resizeEvent(e);
+    OnSize(isMaximized(), isMinimized());
+}
+
+void CMainFrame::moveEvent(QMoveEvent* e) {
+    CMDIFrameWnd::moveEvent(e);
+    if (!isMaximized() && !isMinimized()) OnMove();
+}

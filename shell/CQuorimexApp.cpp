@@ -1,0 +1,557 @@
+#include "shell/CQuorimexApp.h"
+
+#include "editor/TiposDocumento.h"
+#include "model/CQuorimexDoc.h"
+#include "shell/CBotaoImagem.h"
+#include "shell/CMainFrame.h"
+
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLocale>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <locale.h>
+#include <map>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------- static objects
+// Made before the application object, in this order: registered messages, unit table.
+char g_szPastaPrograma[260] = {};
+
+unsigned RegistrarMensagemJanela(const std::string& nome) {
+    static std::map<std::string, unsigned> registrados;
+    auto [it, novo] = registrados.emplace(nome, 0xC000u + unsigned(registrados.size()));
+    return it->second;
+}
+
+unsigned g_nMsgAbrirArquivo = RegistrarMensagemJanela("QuorimexOpenMessage");
+unsigned g_nMsgImpressoraMudou = RegistrarMensagemJanela("QuorimexPrinterChanged");
+unsigned short g_cfObjetoEmbutido = 0;
+unsigned short g_cfRTF = 0;
+unsigned short g_cfRichEditObjetos = 0;
+
+CUnidadeMedida g_aUnidadesMedida[NUM_UNIDADES_MEDIDA] = {
+    {1440, 180, 720, 1440, 90, IDS_UNIDADE_ASPAS, 0},    {568, 142, 284, 568, 142, IDS_UNIDADE_CM, 1},
+    {20, 120, 720, 720, 100, IDS_UNIDADE_PT, 1},         {240, 240, 1440, 1440, 120, IDS_UNIDADE_PI, 1},
+    {1440, 180, 720, 1440, 90, IDS_UNIDADE_IN, 0},       {1440, 180, 720, 1440, 90, IDS_UNIDADE_INCH, 0},
+    {1440, 180, 720, 1440, 90, IDS_UNIDADE_INCHES, 0},
+};
+
+namespace {
+constexpr const char* kSecaoOpcoes = "Options";
+
+// Number text of this Part in the C library's "C" numeric form, whatever the environment.
+locale_t LocaleC() {
+    static locale_t l = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    return l;
+}
+
+std::string CaminhoCompleto(const std::string& arquivo) {
+    std::error_code ec;
+    auto p = std::filesystem::absolute(arquivo, ec);
+    return ec ? arquivo : p.lexically_normal().string();
+}
+} // namespace
+
+CQuorimexApp* AppQuorimex() { return dynamic_cast<CQuorimexApp*>(AfxGetApp()); }
+
+CQuorimexApp::Ganchos& CQuorimexApp::ganchos() {
+    static Ganchos g;
+    return g;
+}
+
+// ---------------------------------------------------------------------- rectangles
+bool LerRetangulo(const std::vector<unsigned char>& b, RECT& r) {
+    if (b.size() < 16) return false;
+    auto le = [&b](std::size_t i) {
+        return std::int32_t(std::uint32_t(b[i]) | std::uint32_t(b[i + 1]) << 8 | std::uint32_t(b[i + 2]) << 16 |
+                            std::uint32_t(b[i + 3]) << 24);
+    };
+    r = {le(0), le(4), le(8), le(12)};
+    return true;
+}
+
+std::vector<unsigned char> BytesRetangulo(const RECT& r) {
+    std::vector<unsigned char> b;
+    for (int v : {r.left, r.top, r.right, r.bottom})
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<unsigned char>(std::uint32_t(v) >> (8 * k)));
+    return b;
+}
+
+// ---------------------------------------------------------------------- editor options
+void COpcoesDocumento::CarregarOpcoes(const std::string& secao) {
+    if (auto b = perfil::LerBinario(secao, "Layout2")) m_estadoBarras.m_dados = *b;
+    if (auto b = perfil::LerBinario(secao, "LayoutAux2")) m_estadoBarrasAux.m_dados = *b;
+    m_nQuebra = perfil::LerInteiro(secao, "Wrap", m_nQuebraPadrao);
+}
+
+void COpcoesDocumento::GravarOpcoes(const std::string& secao) const {
+    perfil::GravarBinario(secao, "Layout2", m_estadoBarras.m_dados.data(), m_estadoBarras.m_dados.size());
+    perfil::GravarBinario(secao, "LayoutAux2", m_estadoBarrasAux.m_dados.data(), m_estadoBarrasAux.m_dados.size());
+    perfil::GravarInteiro(secao, "Wrap", m_nQuebra);
+}
+
+// ---------------------------------------------------------------------- single instance
+// The running copy's side of the hand-off: a per-user local socket, one request per
+// connection: a letter, the complete path, a line feed; the answer is a digit and a line feed.
+class CServidorInstancia {
+public:
+    explicit CServidorInstancia(CQuorimexApp* pApp) : m_pApp(pApp) {}
+
+    bool Iniciar(const std::string& nome) {
+        m_servidor.setSocketOptions(QLocalServer::UserAccessOption);
+        QString n = QString::fromStdString(nome);
+        if (!m_servidor.listen(n)) {
+            // A socket left by a copy that ended without removing it answers nobody.
+            if (PerguntarInstancia(nome, 'Q', "/", 200) >= 0) return false;
+            QLocalServer::removeServer(n);
+            if (!m_servidor.listen(n)) return false;
+        }
+        QObject::connect(&m_servidor, &QLocalServer::newConnection, &m_servidor, [this] { Aceitar(); });
+        return true;
+    }
+
+private:
+    static constexpr qsizetype kMaximo = 16 * 1024;
+
+    void Aceitar() {
+        while (QLocalSocket* s = m_servidor.nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] { Ler(s); });
+            if (s->bytesAvailable()) Ler(s);
+        }
+    }
+
+    void Ler(QLocalSocket* s) {
+        QByteArray pedido = s->property("qrxPedido").toByteArray() + s->readAll();
+        if (pedido.size() > kMaximo) {
+            s->abort();
+            return;
+        }
+        qsizetype fim = pedido.indexOf('\n');
+        if (fim < 0) {
+            s->setProperty("qrxPedido", pedido);
+            return;
+        }
+        char c = pedido.isEmpty() ? 0 : pedido[0];
+        std::string caminho = pedido.mid(1, fim - 1).toStdString();
+        if (c == 'O' && !caminho.empty()) {
+            s->write("1\n");
+            CQuorimexApp* app = m_pApp;
+            QTimer::singleShot(0, &m_servidor, [app, caminho] { app->AbrirPedidoShell(caminho); });
+        } else {
+            // Only report windows answer the open-file question, and they are no top-level
+            // windows: a running copy never says it holds the file.
+            s->write("0\n");
+        }
+        s->flush();
+        s->disconnectFromServer();
+    }
+
+    CQuorimexApp* m_pApp;
+    QLocalServer m_servidor;
+};
+
+int PerguntarInstancia(const std::string& nomeServidor, char cPedido, const std::string& caminho, int nEspera) {
+    if (caminho.find('\n') != std::string::npos || caminho.find('\0') != std::string::npos) return -1;
+    QLocalSocket s;
+    s.connectToServer(QString::fromStdString(nomeServidor));
+    if (!s.waitForConnected(nEspera)) return -1;
+    QByteArray pedido(1, cPedido);
+    pedido += QByteArray::fromStdString(caminho) + '\n';
+    s.write(pedido);
+    if (!s.waitForBytesWritten(nEspera)) return -1;
+    QByteArray resposta;
+    while (!resposta.contains('\n') && resposta.size() < 16) {
+        if (!s.bytesAvailable() && !s.waitForReadyRead(nEspera)) break;
+        resposta += s.readAll();
+    }
+    if (!resposta.contains('\n')) return -1;
+    return resposta.startsWith('1') ? 1 : 0;
+}
+
+std::string CQuorimexApp::NomeServidorInstancia() {
+    // In the user's runtime folder when there is one (user-only by definition), else by uid.
+    const char* pasta = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    if (pasta && *pasta && std::filesystem::is_directory(pasta, ec)) return std::string(pasta) + "/quorimex.sock";
+    return "quorimex-" + std::to_string(unsigned(getuid()));
+}
+
+bool CQuorimexApp::DocumentoAberto(const std::string& arquivo) {
+    if (arquivo.empty()) return false;
+    // The copy that holds it brings itself to the front before it answers yes.
+    return PerguntarInstancia(NomeServidorInstancia(), 'Q', CaminhoCompleto(arquivo)) == 1;
+}
+
+void CQuorimexApp::AbrirPedidoShell(const std::string& arquivo) {
+    if (QWidget* w = m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr) {
+        w->raise();
+        w->activateWindow();
+    }
+    OpenDocumentFile(arquivo);
+}
+
+// ---------------------------------------------------------------------- About
+namespace {
+class CSobreDlg : public CDialog {
+public:
+    CSobreDlg() : CDialog(IDD_SOBRE) {}
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) {
+            m_botaoOK.SubclassWindow(b);
+            m_botaoOK.DefinirIcones(IDI_BOTAO_OK, ICONE_CINZA);
+        }
+        return true;
+    }
+
+private:
+    CBotaoImagem m_botaoOK;
+};
+} // namespace
+
+// ---------------------------------------------------------------------- the application
+CQuorimexApp::CQuorimexApp() : CWinApp(nullptr) {
+    // The whole locale from the user's environment; the numeric part is reset at start-up.
+    std::setlocale(LC_ALL, "");
+    // Every system this runs on is of the fourth generation's kind: the GUI font.
+    m_bWindows4 = 1;
+    m_nFontePadrao = 17;
+    if (QScreen* s = QGuiApplication::primaryScreen()) m_nLogPixelsX = int(std::lround(s->logicalDotsPerInchX()));
+    m_bIconesGrandes = m_nLogPixelsX >= 120;
+    m_bForcarOEM = 0;
+    m_rectMargemPagina = {1700, 1440, 1700, 1440};
+    MapaDe(this)
+        .Comando(ID_DICA_DO_DIA, &CQuorimexApp::OnDicaDoDia)
+        .Atualizar(ID_DICA_DO_DIA, [](CCmdUI* ui) { ui->Enable(bool(ganchos().dicaDoDia)); })
+        .Comando(ID_APP_ABOUT, &CQuorimexApp::OnAjudaSobre)
+        .Comando(ID_FILE_NEW, &CQuorimexApp::OnArquivoNovo)
+        .Comando(ID_FILE_PRINT_SETUP, &CQuorimexApp::OnConfigurarImpressora);
+}
+
+CQuorimexApp::~CQuorimexApp() = default;
+
+bool CQuorimexApp::InitInstance() {
+    // 1. The command line.
+    m_infoLinhaComando = CLinhaComandoInfo();
+    ParseCommandLine(m_infoLinhaComando);
+
+    // 2. Single-instance hand-off. Files the desktop passed go to the running copy as
+    // shell open requests; what it does not take, this copy opens once its window is up.
+    if (DocumentoAberto(m_infoLinhaComando.m_strFileName)) return false;
+    std::vector<std::string> pedidos;
+    bool bEntregues = !m_infoLinhaComando.m_pedidosAbrir.empty();
+    for (const std::string& a : m_infoLinhaComando.m_pedidosAbrir)
+        if (PerguntarInstancia(NomeServidorInstancia(), 'O', CaminhoCompleto(a)) != 1) {
+            pedidos.push_back(a);
+            bEntregues = false;
+        }
+    if (bEntregues) return false;
+
+    // 3. The program folder and the converter libraries in it.
+    std::string pasta = PastaPrograma();
+    std::snprintf(g_szPastaPrograma, sizeof g_szPastaPrograma, "%s", pasta.c_str());
+    g_strConversorWord6 = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWord6;
+    g_strConversorWrite = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWrite;
+
+    // 4. The splash window, as the command line allows.
+    if (ganchos().habilitarAbertura) ganchos().habilitarAbertura(m_infoLinhaComando.m_bShowSplash);
+
+    // 5. Number text writes and reads ',' itself; the C library's numeric part stays "C"
+    // so that nothing depends on the user's environment.
+    std::setlocale(LC_NUMERIC, "C");
+
+    // 6-9. OLE, control containment, the rich-edit library and the 3-D look need no set-up
+    // here (Qt's rich text is built in); messages 101 and 113 stay for their failures.
+
+    // 10-12. Settings, options, units and the five recent files.
+    SetRegistryKey("Quorimex Software");
+    CarregarOpcoes();
+    CarregarUnidades();
+    LoadStdProfileSettings(5);
+
+    // 13. The study template. Its window and view take the study window's place when a
+    // later step gives them.
+    const Ganchos& g = ganchos();
+    AddDocTemplate(new CMultiDocTemplate(IDR_ESTUDO, RUNTIME_CLASS(CQuorimexDoc),
+                                         g.pFrameEstudo ? g.pFrameEstudo : RUNTIME_CLASS(CMDIChildWnd),
+                                         g.pViewEstudo ? g.pViewEstudo : RUNTIME_CLASS(CView)));
+    // 14. The report template comes with the report document and its windows.
+    m_pModeloRelatorio = nullptr;
+
+    // 15. The main frame.
+    auto* pFrame = new CMainFrame;
+    if (!pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete pFrame;
+        return false;
+    }
+    m_pMainWnd = pFrame;
+
+    // 16. Dropped files.
+    pFrame->DragAcceptFiles();
+
+    // 17. Shell open requests: the desktop entry and the mime type are installed with the
+    // program; a running copy listens for them here.
+    m_pServidor = std::make_unique<CServidorInstancia>(this);
+    if (!m_pServidor->Iniciar(NomeServidorInstancia())) m_pServidor.reset();
+
+    // 18. Clipboard formats.
+    RegistrarFormatosClipboard();
+
+    // 19. The command line never opens, creates or prints a document.
+    CLinhaComandoInfo info;
+    ParseCommandLine(info);
+    info.m_nShellCommand = CCommandLineInfo::FileNothing;
+    if (!ProcessShellCommand(info)) return false;
+
+    // 20. Always maximised; the saved state only says how it was left.
+    pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    pFrame->UpdateWindow();
+    pFrame->GarantirMaximizada();
+
+    for (const std::string& a : pedidos) AbrirPedidoShell(a);
+
+    // 21. First run: the tip (modal), then File New.
+    if (m_infoLinhaComando.m_bVazia) {
+        MostrarDicaInicio();
+        pFrame->PostMessage(WM_COMMAND, ID_FILE_NEW, 0);
+    }
+    return true;
+}
+
+int CQuorimexApp::ExitInstance() {
+    // The rich-edit library has nothing to release; then the options, then the base
+    // (which saves the recent files).
+    GravarOpcoes();
+    m_pServidor.reset();
+    return CWinApp::ExitInstance();
+}
+
+void CQuorimexApp::CarregarOpcoes() {
+    m_lfPadrao = LOGFONT();
+    QFont f = QGuiApplication::font();
+    m_lfPadrao.lfFaceName = f.family().toStdString();
+    m_lfPadrao.lfHeight = -int(std::lround(f.pointSizeF() * m_nLogPixelsX / 72.0));
+
+    m_bSelecaoPalavra = perfil::LerInteiro(kSecaoOpcoes, "WordSel", 1);
+    int nPadrao = QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 0 : 1;
+    DefinirUnidade(perfil::LerInteiro(kSecaoOpcoes, "Units", nPadrao));
+    m_bMaximizada = perfil::LerInteiro(kSecaoOpcoes, "Maximized", 0);
+
+    m_rectJanela = {};
+    if (auto b = perfil::LerBinario(kSecaoOpcoes, "FrameRect")) LerRetangulo(*b, m_rectJanela);
+    int cxTela = 0, cyTela = 0;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        cxTela = s->geometry().width();
+        cyTela = s->geometry().height();
+    }
+    int cx = std::min(m_rectJanela.right, cxTela) - std::max(m_rectJanela.left, 0);
+    int cy = std::min(m_rectJanela.bottom, cyTela) - std::max(m_rectJanela.top, 0);
+    if (cx < 10 || cy < 10) m_rectJanela = {};
+
+    m_rectMargemPagina = {1700, 1440, 1700, 1440};
+    if (auto b = perfil::LerBinario(kSecaoOpcoes, "PageMargin")) LerRetangulo(*b, m_rectMargemPagina);
+
+    m_opcoesTexto.CarregarOpcoes("Text");
+    m_opcoesRTF.CarregarOpcoes("RTF");
+    m_opcoesWord.CarregarOpcoes("Word6");
+    m_opcoesWrite.CarregarOpcoes("Write");
+}
+
+void CQuorimexApp::GravarOpcoes() {
+    perfil::GravarInteiro(kSecaoOpcoes, "WordSel", m_bSelecaoPalavra);
+    perfil::GravarInteiro(kSecaoOpcoes, "Units", m_nUnidade);
+    perfil::GravarInteiro(kSecaoOpcoes, "Maximized", m_bMaximizada);
+    auto r = BytesRetangulo(m_rectJanela);
+    perfil::GravarBinario(kSecaoOpcoes, "FrameRect", r.data(), r.size());
+    auto m = BytesRetangulo(m_rectMargemPagina);
+    perfil::GravarBinario(kSecaoOpcoes, "PageMargin", m.data(), m.size());
+    m_opcoesTexto.GravarOpcoes("Text");
+    m_opcoesRTF.GravarOpcoes("RTF");
+    m_opcoesWord.GravarOpcoes("Word6");
+    m_opcoesWrite.GravarOpcoes("Write");
+    perfil::Gravar();
+}
+
+void CQuorimexApp::CarregarUnidades() {
+    for (CUnidadeMedida& u : g_aUnidadesMedida) u.m_strAbreviatura = CarregarString(unsigned(u.m_nIdAbreviatura));
+}
+
+void CQuorimexApp::DefinirUnidade(int n) {
+    // Only the four shown units can be current; a stored value out of range is centimetres.
+    m_nUnidade = (n >= 0 && n <= 3) ? n : 1;
+}
+
+void CQuorimexApp::RegistrarFormatosClipboard() {
+    g_cfObjetoEmbutido = static_cast<unsigned short>(RegistrarMensagemJanela("Embedded Object"));
+    g_cfRTF = static_cast<unsigned short>(RegistrarMensagemJanela("Rich Text Format"));
+    g_cfRichEditObjetos = static_cast<unsigned short>(RegistrarMensagemJanela("RichEdit Text and Objects"));
+}
+
+void CQuorimexApp::AdicionarJanelaImpressora(CWnd* pJanela, std::function<void()> ouvir) {
+    m_listaJanelasImpressora.emplace_back(pJanela, std::move(ouvir));
+}
+
+void CQuorimexApp::RemoverJanelaImpressora(CWnd* pJanela) {
+    std::erase_if(m_listaJanelasImpressora, [pJanela](const auto& e) { return e.first == pJanela; });
+}
+
+void CQuorimexApp::NotificarMudancaImpressora(bool bAtualizar) {
+    // Qt's printer object is always current: the refresh has nothing to fetch.
+    (void)bAtualizar;
+    auto lista = m_listaJanelasImpressora; // a window may leave the list while it hears
+    for (auto& [pJanela, ouvir] : lista)
+        if (ouvir) ouvir();
+}
+
+void CQuorimexApp::OnConfigurarImpressora() {
+    // No system-wide notice on this platform: the program's own setup tells its windows.
+    if (impressao::atual().ConfigurarImpressora(impressao::Impressora())) NotificarMudancaImpressora(false);
+}
+
+COpcoesDocumento& CQuorimexApp::ObterOpcoesDocumento(int nTipo) {
+    switch (nTipo) {
+    case TIPO_DOC_WORD6_EXTERNO:
+    case TIPO_DOC_WORD6: return m_opcoesWord;
+    case TIPO_DOC_WRITE: return m_opcoesWrite;
+    case TIPO_DOC_RTF: return m_opcoesRTF;
+    case TIPO_DOC_TEXTO:
+    case TIPO_DOC_TEXTO_DOS: return m_opcoesTexto;
+    default: return m_opcoesOutros;
+    }
+}
+
+CDockState& CQuorimexApp::ObterEstadoBarras(int nTipo, bool bPrimario) {
+    COpcoesDocumento& o = ObterOpcoesDocumento(nTipo);
+    return bPrimario ? o.m_estadoBarras : o.m_estadoBarrasAux;
+}
+
+bool CQuorimexApp::LerMedida(const std::string& texto, int& nTwips) const {
+    if (texto.empty()) return false;
+    // ',' is the decimal separator and a '.' ends the number, as in the Portuguese locale.
+    std::string s = texto;
+    for (char& c : s) {
+        if (c == '.') c = '\x01';
+        else if (c == ',') c = '.';
+    }
+    char* fim = nullptr;
+    float f = float(strtod_l(s.c_str(), &fim, LocaleC()));
+    std::size_t i = std::size_t(fim - s.c_str());
+    while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
+    std::string resto = texto.substr(i);
+    int nLinha = m_nUnidade;
+    if (!resto.empty()) {
+        nLinha = -1;
+        for (int k = 0; k < NUM_UNIDADES_MEDIDA && nLinha < 0; ++k)
+            if (strcasecmp(resto.c_str(), g_aUnidadesMedida[k].m_strAbreviatura.c_str()) == 0) nLinha = k;
+        if (nLinha < 0) return false;
+    }
+    double d = double(f) * g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade;
+    nTwips = int(d >= 0 ? d + 0.5 : d - 0.5);
+    return true;
+}
+
+std::string CQuorimexApp::FormatarMedida(int nTwips, int nDecimais) const {
+    const CUnidadeMedida& u = ObterUnidadeAtual();
+    const long long nU = u.m_nTwipsPorUnidade;
+    const long long t = std::llabs(static_cast<long long>(nTwips));
+    int p = std::max(nDecimais, 0);
+    std::vector<long long> digitos;
+    digitos.push_back(t / nU);
+    long long resto = t % nU;
+    for (int k = 0; k < p; ++k) {
+        digitos.push_back(resto * 10 / nU);
+        resto = resto * 10 % nU;
+    }
+    if (resto >= nU / 2) {
+        std::size_t k = digitos.size() - 1;
+        ++digitos[k];
+        while (k > 0 && digitos[k] >= 10) {
+            digitos[k] = 0;
+            ++digitos[--k];
+        }
+    }
+    for (std::size_t k = digitos.size() - 1; p > 0 && digitos[k] == 0; --k) --p;
+    char buf[64];
+    // "%.*f" in the "C" form, then the decimal comma.
+    locale_t anterior = uselocale(LocaleC());
+    std::snprintf(buf, sizeof buf, "%.*f", p, double(nTwips) / double(nU));
+    uselocale(anterior);
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    if (u.m_bEspacoAbreviatura) s += ' ';
+    return s + u.m_strAbreviatura;
+}
+
+bool CQuorimexApp::PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo) {
+    (void)nFlagsExtras; // hide-read-only, overwrite question, path-must-exist: the dialog's own
+    ProcurarConversores();
+    int nIndice = ObterIndicePorTipo(nTipo == TIPO_DOC_NENHUM ? TIPO_DOC_WORD6 : nTipo, false);
+    if (nIndice < 0) nIndice = ObterIndicePorTipo(TIPO_DOC_WORD6, false);
+    if (nIndice < 0) nIndice = ObterIndicePorTipo(TIPO_DOC_RTF, false);
+    if (nIndice < 0) nIndice = 0;
+    PedidoArquivo p;
+    p.bAbrir = false;
+    p.titulo = CarregarString(nIdTitulo);
+    p.nomeInicial = arquivo.substr(0, 260);
+    p.filtro = ObterFiltrosQt(false);
+    p.extensaoPadrao = ObterExtensaoTipo(ObterTipoPorIndice(nIndice, false));
+    p.nIndiceFiltro = nIndice;
+    auto escolhido = prompts::atual().nomeArquivo(p);
+    if (!escolhido) return false;
+    arquivo = *escolhido;
+    nTipo = ObterTipoPorIndice(p.nIndiceFiltro, false);
+    return true;
+}
+
+void CQuorimexApp::MostrarDicaInicio() {
+    CLinhaComandoInfo info;
+    ParseCommandLine(info);
+    if (!info.m_bShowSplash) return;
+    const Ganchos& g = ganchos();
+    if (g.dicaDoDia && g.dicaNaInicializacao && g.dicaNaInicializacao()) g.dicaDoDia();
+}
+
+void CQuorimexApp::OnDicaDoDia() {
+    if (ganchos().dicaDoDia) ganchos().dicaDoDia();
+}
+
+void CQuorimexApp::OnArquivoNovo() {
+    // Until the New Study dialog exists, its one entry (index 0) is taken.
+    int nIndice = 0;
+    if (ganchos().novoEstudo) {
+        auto [nResultado, n] = ganchos().novoEstudo();
+        if (nResultado != IDOK) return;
+        nIndice = n;
+    }
+    static const char* const kNomes[] = {"Estudo1-", "Estudo2-", "Estudo3-"};
+    if (nIndice < 0 || nIndice > 2) return;
+    for (const auto& t : Templates()) {
+        std::string nome;
+        t->GetDocString(nome, CDocument::docName);
+        if (nome == kNomes[nIndice]) {
+            t->OpenDocumentFile(std::string(), true);
+            return;
+        }
+    }
+}
+
+void CQuorimexApp::OnAjudaSobre() {
+    CSobreDlg dlg;
+    dlg.DoModal();
+}
+
+void CQuorimexApp::WinHelp(std::uintptr_t, unsigned) {
+    // There is no help file on this platform yet; the finder and the contents are the same.
+}

@@ -1,0 +1,11 @@
+// The program: one application object, run by the platform.
+#include "shell/CQuorimexApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QGuiApplication::setDesktopFileName("quorimex");
+    CQuorimexApp app;
+    return ExecutarAplicacao(app);
+}
