@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQRX_TESTS=OFF -DQRX_BENCH=ON
 cmake --build build-bench
-for b in build-bench/bench/bench_*; do
-  [ -x "$b" ] && QT_QPA_PLATFORM=offscreen "$b" "$@"
+find build-bench/bench -type f -name 'bench_*' -perm -u+x | sort | while read -r b; do
+  QT_QPA_PLATFORM=offscreen "$b" "$@"
 done
