@@ -1,0 +1,225 @@
+// The main frame: its bars and status bar, the tip item of the help menu, the saved
+// rectangle's rule, the bar layout kept across minimising, the format bar's default answer,
+// the calculator hook and the large format-bar pictures.
+#include "shell/CMainFrame.h"
+#include "shell/CQuorimexApp.h"
+
+#include "platform/Perfil.h"
+#include "support/PromptsRoteirizados.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class MolduraPrincipal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        perfil::Abrir("Quorimex Software", "Quorimex");
+        perfil::Configuracao().clear();
+        CQuorimexApp::ganchos() = {};
+        CQuorimexApp::ganchos().novoEstudo = [] { return std::pair{IDCANCEL, 0}; };
+    }
+    void TearDown() override {
+        if (m_pApp) {
+            if (CWnd* w = m_pApp->m_pMainWnd) w->DestroyWindow();
+            m_pApp->ExitInstance();
+        }
+        QCoreApplication::processEvents();
+        m_pApp.reset();
+        CMainFrame::fabricaCalculadora() = nullptr;
+        CQuorimexApp::ganchos() = {};
+    }
+    CMainFrame* Iniciar() {
+        m_pApp = std::make_unique<CQuorimexApp>();
+        m_pApp->DefinirLinhaComando({"/t"});
+        if (!m_pApp->InitInstance()) return nullptr;
+        QCoreApplication::processEvents();
+        return dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
+    }
+    // Whether a command is enabled now, as a menu item would be shown.
+    static bool Habilitado(CMainFrame* f, unsigned nId) {
+        CCmdUI ui;
+        ui.m_nID = nId;
+        ui.DoUpdate(f, true);
+        return ui.m_bEnabled;
+    }
+
+    PromptsRoteirizados m_prompts;
+    std::unique_ptr<CQuorimexApp> m_pApp;
+};
+
+TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    const std::pair<unsigned, const char*> barras[] = {
+        {ID_BARRA_PADRAO, "Padrão"}, {ID_BARRA_EDICAO, "Edição"}, {ID_BARRA_CALCULO, "Ferramentas"},
+        {ID_BARRA_FORMATACAO, "Formatar"}, {ID_BARRA_OPCOES, "Opções"}};
+    for (auto [id, titulo] : barras) {
+        QToolBar* b = f->Barra(id);
+        ASSERT_NE(b, nullptr) << id;
+        EXPECT_EQ(b->windowTitle().toStdString(), titulo);
+        EXPECT_TRUE(b->isVisibleTo(f));
+    }
+    EXPECT_EQ(f->m_wndBarraEdicao, f->Barra(ID_BARRA_EDICAO));
+    // The format bar and "Opções" start the second row.
+    EXPECT_TRUE(f->toolBarBreak(f->Barra(ID_BARRA_FORMATACAO)));
+    EXPECT_FALSE(f->toolBarBreak(f->Barra(ID_BARRA_EDICAO)));
+    QStatusBar* s = f->statusBar();
+    for (const char* painel : {"CAP", "NUM", "SCRL"}) {
+        bool bAchou = false;
+        for (QLabel* l : s->findChildren<QLabel*>()) bAchou |= l->text() == painel;
+        EXPECT_TRUE(bAchou) << painel;
+    }
+    for (unsigned id : std::initializer_list<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT, ID_BARRA_PADRAO,
+                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP})
+        EXPECT_TRUE(Habilitado(f, id)) << id;
+    // Windows that do not exist yet, and commands of a document: disabled.
+    for (unsigned id : std::initializer_list<unsigned>{ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS, ID_BARRA_NAVEGACAO,
+                        ID_CALCULADORA, ID_TABELA_ROSS, ID_DICA_DO_DIA, 32807u})
+        EXPECT_FALSE(Habilitado(f, id)) << id;
+    // A bar toggle hides and shows its bar.
+    f->SendMessage(WM_COMMAND, ID_BARRA_EDICAO);
+    EXPECT_FALSE(f->Barra(ID_BARRA_EDICAO)->isVisibleTo(f));
+    f->SendMessage(WM_COMMAND, ID_BARRA_EDICAO);
+    EXPECT_TRUE(f->Barra(ID_BARRA_EDICAO)->isVisibleTo(f));
+}
+
+TEST_F(MolduraPrincipal, TheHelpMenuGetsTheTipItemOnceAndAMenuWithoutOneGetsItsOwn) {
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    for (int vez = 0; vez < 2; ++vez) {
+        f->OnInitMenu();
+        QMenu* ajuda = f->Popup("&Ajuda");
+        ASSERT_NE(ajuda, nullptr);
+        QList<QAction*> itens = ajuda->actions();
+        ASSERT_GE(itens.size(), 5);
+        EXPECT_EQ(itens[0]->text().toStdString(), "&Dica do dia...");
+        EXPECT_EQ(itens[0]->data().toUInt(), unsigned(ID_DICA_DO_DIA));
+        EXPECT_TRUE(itens[1]->isSeparator());
+        EXPECT_EQ(itens.size(), 5) << "tip, separator, topics, separator, about; opened again adds nothing";
+    }
+    // A menu bar without "&Ajuda" receives the one popup made for the run, once.
+    f->DefinirMenu(9999);
+    f->OnInitMenu();
+    f->OnInitMenu();
+    int nAjuda = 0;
+    for (QAction* a : f->menuBar()->actions()) nAjuda += a->text() == "&Ajuda";
+    EXPECT_EQ(nAjuda, 1);
+    ASSERT_NE(f->Popup("&Ajuda"), nullptr);
+    EXPECT_EQ(f->Popup("&Ajuda")->actions().size(), 1);
+}
+
+TEST_F(MolduraPrincipal, TheSavedRectangleIsUsedOnlyWhenBothCornersLieInsideTheScreen) {
+    m_pApp = std::make_unique<CQuorimexApp>();
+    QRect tela = QGuiApplication::primaryScreen()->geometry();
+    const int W = tela.width(), H = tela.height();
+    struct Caso {
+        RECT r;
+        bool bUsado;
+    };
+    const Caso casos[] = {
+        {{10, 20, 410, 320}, true},
+        {{0, 0, W - 1, H - 1}, true},
+        {{0, 0, W, H - 1}, false}, // the right edge is outside
+        {{0, 0, W - 1, H}, false},
+        {{-1, 0, 300, 300}, false},
+        {{100, 100, 100, 300}, false}, // no width
+        {{0, 0, 0, 0}, false},
+    };
+    for (const Caso& c : casos) {
+        m_pApp->m_rectJanela = c.r;
+        auto* f = new CMainFrame;
+        f->setGeometry(1, 2, 33, 44);
+        unsigned estilo = 0;
+        EXPECT_TRUE(f->PreCreateWindow(estilo));
+        QRect g = f->geometry();
+        if (c.bUsado) EXPECT_EQ(g, QRect(c.r.left, c.r.top, c.r.right - c.r.left, c.r.bottom - c.r.top));
+        else EXPECT_EQ(g, QRect(1, 2, 33, 44)) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+        delete f;
+    }
+}
+
+TEST_F(MolduraPrincipal, SizeAndPositionFollowTheWindowAndTheBarLayoutComesBackAfterMinimising) {
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    f->showNormal();
+    f->setGeometry(30, 40, 500, 400);
+    f->OnSize(false, false);
+    EXPECT_EQ(m_pApp->m_bMaximizada, 0);
+    EXPECT_EQ(m_pApp->m_rectJanela, (RECT{30, 40, 530, 440}));
+    f->OnSize(true, false);
+    EXPECT_EQ(m_pApp->m_bMaximizada, 1);
+    EXPECT_EQ(m_pApp->m_rectJanela, (RECT{30, 40, 530, 440})) << "maximised: the restored rectangle stays";
+
+    f->OnActivate(false);
+    f->Barra(ID_BARRA_OPCOES)->setVisible(false);
+    f->OnActivate(true);
+    EXPECT_TRUE(f->Barra(ID_BARRA_OPCOES)->isVisibleTo(f));
+}
+
+TEST_F(MolduraPrincipal, TheFormatBarIsAnsweredWithTheDefaultFormat) {
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    NMFORMATACAO n;
+    std::memset(&n, 0x5A, sizeof n);
+    long nResultado = 0;
+    EXPECT_TRUE(f->OnCmdMsg(ID_BARRA_FORMATACAO, NF_OBTER_FORMATO, &n, &nResultado, nullptr));
+    EXPECT_EQ(nResultado, 1);
+    EXPECT_EQ(n.cf.yHeight, 200);
+    EXPECT_EQ(n.cf.yOffset, 0);
+    EXPECT_EQ(n.cf.crTextColor, 0u);
+    EXPECT_EQ(n.cf.dwEffects, CFE_AUTOCOLOR);
+    EXPECT_EQ(n.cf.bCharSet, 1);
+    EXPECT_EQ(n.cf.bPitchAndFamily, 0);
+    EXPECT_EQ(n.cf.dwMask & (CFM_BOLD | CFM_SIZE | CFM_FACE | CFM_COLOR), CFM_BOLD | CFM_SIZE | CFM_FACE | CFM_COLOR);
+    EXPECT_EQ(std::string(n.cf.szFaceName), m_pApp->m_lfPadrao.lfFaceName.substr(0, 31));
+    nResultado = 0;
+    EXPECT_TRUE(f->OnCmdMsg(ID_BARRA_FORMATACAO, NF_APLICAR_FORMATO, &n, &nResultado, nullptr));
+    EXPECT_EQ(nResultado, 1);
+}
+
+TEST_F(MolduraPrincipal, TheCalculatorToggles) {
+    CMainFrame::fabricaCalculadora() = [](CMainFrame* f) {
+        auto d = std::make_unique<CDialog>(100, f);
+        d->Create(100, f);
+        return d;
+    };
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->Calculadora(), nullptr);
+    EXPECT_FALSE(f->Calculadora()->IsWindowVisible()) << "made hidden";
+    EXPECT_TRUE(Habilitado(f, ID_CALCULADORA));
+    f->SendMessage(WM_COMMAND, ID_CALCULADORA);
+    EXPECT_TRUE(f->Calculadora()->IsWindowVisible());
+    CCmdUI ui;
+    ui.m_nID = ID_CALCULADORA;
+    ui.DoUpdate(f, true);
+    EXPECT_EQ(ui.m_nCheck, 1);
+    f->SendMessage(WM_COMMAND, ID_CALCULADORA);
+    EXPECT_FALSE(f->Calculadora()->IsWindowVisible());
+}
+
+TEST_F(MolduraPrincipal, LargeScreensGiveTheLargeFormatBarPictures) {
+    for (int bGrandes : {0, 1}) {
+        m_pApp = std::make_unique<CQuorimexApp>();
+        m_pApp->m_bIconesGrandes = bGrandes;
+        auto* f = new CMainFrame;
+        ASSERT_TRUE(f->LoadFrame(IDR_MAINFRAME));
+        EXPECT_EQ(f->Barra(ID_BARRA_FORMATACAO)->iconSize(), bGrandes ? QSize(24, 24) : QSize(16, 16));
+        f->DestroyWindow();
+        QCoreApplication::processEvents();
+        m_pApp.reset();
+    }
+}
+
+} // namespace
