@@ -17,9 +17,7 @@
 #include <cstring>
 
 namespace {
-// The help file, when one is installed beside the program.
-QString ArquivoAjuda() { return QString::fromUtf8(g_szPastaPrograma) + "/ajuda/index.html"; }
-bool TemAjuda() { return g_szPastaPrograma[0] && QFileInfo::exists(ArquivoAjuda()); }
+bool TemAjuda() { return !CQuorimexApp::ArquivoAjuda().empty(); }
 } // namespace
 
 CMainFrame::FabricaCalculadora& CMainFrame::fabricaCalculadora() {
@@ -183,7 +181,7 @@ void CMainFrame::OnUpdateCalculadora(CCmdUI* pCmdUI) {
 }
 
 void CMainFrame::OnAjuda() {
-    if (TemAjuda()) QDesktopServices::openUrl(QUrl::fromLocalFile(ArquivoAjuda()));
+    if (CQuorimexApp* app = AppQuorimex()) app->WinHelp(0, HELP_FINDER);
 }
 
 void CMainFrame::OnModoAjudaContexto() { QWhatsThis::enterWhatsThisMode(); }

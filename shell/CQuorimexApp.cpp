@@ -5,6 +5,7 @@
 #include "shell/CBotaoImagem.h"
 #include "shell/CMainFrame.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include <clocale>
 #include <cmath>
@@ -552,6 +554,15 @@ void CQuorimexApp::OnAjudaSobre() {
     dlg.DoModal();
 }
 
-void CQuorimexApp::WinHelp(std::uintptr_t, unsigned) {
-    // There is no help file on this platform yet; the finder and the contents are the same.
+std::string CQuorimexApp::ArquivoAjuda() {
+    std::string s = std::string(g_szPastaPrograma[0] ? g_szPastaPrograma : PastaPrograma().c_str()) + "/ajuda/index.html";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(s, ec) ? s : std::string();
+}
+
+void CQuorimexApp::WinHelp(std::uintptr_t, unsigned nCmd) {
+    if (nCmd == HELP_CONTENTS) nCmd = HELP_FINDER;
+    // The finder and the contents are the help's first page.
+    std::string s = ArquivoAjuda();
+    if (!s.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(s)));
 }

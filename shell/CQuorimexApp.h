@@ -15,6 +15,8 @@
 
 class CServidorInstancia;
 
+enum : unsigned { HELP_CONTEXT = 0x0001, HELP_CONTENTS = 0x0003, HELP_FINDER = 0x000B };
+
 // Set by start-up: the program's folder (no trailing separator).
 extern char g_szPastaPrograma[260];
 
@@ -109,8 +111,10 @@ public:
     void OnAjudaSobre();
     void OnDicaDoDia();
     void OnConfigurarImpressora();
-    // Help: the help finder in place of the contents.
+    // Help: the help finder in place of the contents. The help is a page set beside the
+    // program (empty path: none installed, and the help commands stay disabled).
     void WinHelp(std::uintptr_t dwData, unsigned nCmd);
+    static std::string ArquivoAjuda();
 
     // Windows of later Parts plug in here; while one is missing its command stays disabled.
     struct Ganchos {
