@@ -155,7 +155,8 @@ CDocument* CDocTemplate::DocumentoAberto(const std::string& caminho) const {
 CWinApp::CWinApp(const char* pszAppName) {
     g_pApp = this;
     InicializarRecursosQt();
-    m_pszAppName = pszAppName ? pszAppName : "Quorimex";
+    static const std::string s_titulo = CarregarString(IDS_TITULO_APLICACAO);
+    m_pszAppName = pszAppName ? pszAppName : s_titulo.c_str();
     CDocument::InstalarHospedeiro(this);
     MapaDe(this)
         .Comando(ID_FILE_NEW, &CWinApp::OnFileNew)

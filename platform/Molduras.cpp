@@ -4,6 +4,7 @@
 #include "platform/Impressao.h"
 #include "resources/Recursos.h"
 #include "resources/Strings.h"
+#include "resources/ids.h"
 #include "resources/idsComandos.h"
 
 #include <QAction>
@@ -561,7 +562,7 @@ QToolBar* CMDIFrameWnd::Barra(unsigned nIdBarra) const {
 void CMDIFrameWnd::CriarBarraStatus(const std::vector<unsigned>& indicadores) {
     QStatusBar* s = statusBar();
     DefinirIdControle(s, ID_VIEW_STATUS_BAR);
-    m_pMensagem = new QLabel(s);
+    m_pMensagem = new QLabel(QString::fromStdString(CarregarString(IDS_MENSAGEM_OCIOSA)), s);
     s->addWidget(m_pMensagem, 1);
     for (unsigned id : indicadores) {
         auto* l = new QLabel(QString::fromStdString(SubString(CarregarString(id), 0)), s);

@@ -21,7 +21,7 @@ QString FiltroQt(const std::string& filtro) { return QString::fromStdString(filt
 
 std::unique_ptr<QMessageBox> CriarCaixaMensagem(const PedidoMensagem& pedido, QWidget* pai) {
     auto caixa = std::make_unique<QMessageBox>(pai);
-    caixa->setWindowTitle(QString::fromStdString(pedido.titulo.empty() ? "Quorimex" : pedido.titulo));
+    caixa->setWindowTitle(pedido.titulo.empty() ? Texto(IDS_TITULO_APLICACAO) : QString::fromStdString(pedido.titulo));
     caixa->setText(QString::fromStdString(pedido.texto));
     switch (pedido.nTipo & MB_ICONMASK) {
     case MB_ICONSTOP: caixa->setIcon(QMessageBox::Critical); break;

@@ -42,8 +42,12 @@ enum : unsigned {
     IDP_FORMATO_INVALIDO = 292,
     IDP_PERIODO_EXCEDIDO = 296,
 
-    // The framework's own texts (our range, above the program's).
-    IDS_SEM_TITULO = 0xE000,
+    // The program's title and the status bar's idle text.
+    IDS_TITULO_APLICACAO = 57344,
+    IDS_MENSAGEM_OCIOSA = 57345,
+
+    // The framework's own texts (our range, above every id the program uses).
+    IDS_SEM_TITULO = 0xFE00,
     IDS_SALVAR_COMO,
     IDP_PERGUNTA_SALVAR,
     IDP_FALHA_ABRIR_ARQUIVO,
@@ -52,7 +56,7 @@ enum : unsigned {
     IDP_ACESSO_NEGADO,
 
     // The platform layer's texts: file questions, message-box buttons, data exchange.
-    IDS_ABRIR = 0xE010,
+    IDS_ABRIR = 0xFE10,
     IDS_TODOS_ARQUIVOS,
     IDS_BOTAO_OK,
     IDS_BOTAO_CANCELAR,
