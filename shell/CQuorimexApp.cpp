@@ -6,6 +6,7 @@
 #include "shell/CMainFrame.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // ---------------------------------------------------------------------- static objects
@@ -165,6 +167,12 @@ private:
 
 int PerguntarInstancia(const std::string& nomeServidor, char cPedido, const std::string& caminho, int nEspera) {
     if (caminho.find('\n') != std::string::npos || caminho.find('\0') != std::string::npos) return -1;
+    // Only a socket of this user is a copy of ours (another user may have made the name
+    // in the shared temporary folder).
+    std::string arquivo = nomeServidor.find('/') == std::string::npos
+                              ? QDir::tempPath().toStdString() + "/" + nomeServidor : nomeServidor;
+    struct stat st {};
+    if (::lstat(arquivo.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::getuid()) return -1;
     QLocalSocket s;
     s.connectToServer(QString::fromStdString(nomeServidor));
     if (!s.waitForConnected(nEspera)) return -1;

@@ -7,6 +7,7 @@
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/Perfil.h"
+#include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -378,6 +380,9 @@ TEST_F(Aplicacao, AShellOpenRequestReachesTheRunningCopyWhichNeverHoldsAFile) {
 TEST_F(Aplicacao, WithoutARunningCopyTheQuestionIsNoAndShellRequestsOpenHere) {
     EXPECT_FALSE(CQuorimexApp().DocumentoAberto(""));
     EXPECT_EQ(PerguntarInstancia(CQuorimexApp::NomeServidorInstancia(), 'Q', "/x.qrx", 100), -1);
+    PastaTemporaria pasta;
+    { std::ofstream(pasta / "falso.sock") << "x"; }
+    EXPECT_EQ(PerguntarInstancia(pasta / "falso.sock", 'Q', "/x.qrx", 100), -1) << "not a socket: nobody asked";
     ASSERT_TRUE(Iniciar({"-dde", Fixture("estudo_2p_1i.qrx")}));
     ASSERT_EQ(Documentos().size(), 1u);
     EXPECT_TRUE(m_eventos.empty()) << "a shell request is no empty command line";
