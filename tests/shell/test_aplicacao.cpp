@@ -265,7 +265,9 @@ TEST_F(Aplicacao, MeasurementTextsReadAndWritten) {
         a.DefinirUnidade(l.nUnidade);
         int n = -99;
         EXPECT_EQ(a.LerMedida(l.texto, n), l.ok) << l.texto;
-        if (l.ok) EXPECT_EQ(n, l.nTwips) << l.texto;
+        if (l.ok) {
+            EXPECT_EQ(n, l.nTwips) << l.texto;
+        }
     }
     struct Escrita {
         int nUnidade;

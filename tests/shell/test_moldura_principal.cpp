@@ -17,7 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -143,8 +144,8 @@ TEST_F(MolduraPrincipal, TheSavedRectangleIsUsedOnlyWhenBothCornersLieInsideTheS
         unsigned estilo = 0;
         EXPECT_TRUE(f->PreCreateWindow(estilo));
         QRect g = f->geometry();
-        if (c.bUsado) EXPECT_EQ(g, QRect(c.r.left, c.r.top, c.r.right - c.r.left, c.r.bottom - c.r.top));
-        else EXPECT_EQ(g, QRect(1, 2, 33, 44)) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+        QRect esperado = c.bUsado ? QRect(c.r.left, c.r.top, c.r.right - c.r.left, c.r.bottom - c.r.top) : QRect(1, 2, 33, 44);
+        EXPECT_EQ(g, esperado) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
         delete f;
     }
 }
@@ -171,7 +172,9 @@ TEST_F(MolduraPrincipal, TheFormatBarIsAnsweredWithTheDefaultFormat) {
     CMainFrame* f = Iniciar();
     ASSERT_NE(f, nullptr);
     NMFORMATACAO n;
-    std::memset(&n, 0x5A, sizeof n);
+    n.cf.yHeight = -1;
+    n.cf.bCharSet = 0x5A;
+    std::fill(std::begin(n.cf.szFaceName), std::end(n.cf.szFaceName), 'x');
     long nResultado = 0;
     EXPECT_TRUE(f->OnCmdMsg(ID_BARRA_FORMATACAO, NF_OBTER_FORMATO, &n, &nResultado, nullptr));
     EXPECT_EQ(nResultado, 1);
