@@ -289,6 +289,7 @@ bool CQuorimexApp::InitInstance() {
     CarregarOpcoes();
     CarregarUnidades();
     LoadStdProfileSettings(5);
+    m_bOpcoesCarregadas = true;
 
     // 13. The study template. Its window and view take the study window's place when a
     // later step gives them.
@@ -340,10 +341,13 @@ bool CQuorimexApp::InitInstance() {
 }
 
 int CQuorimexApp::ExitInstance() {
+    m_pServidor.reset();
+    // A start-up that ended before the settings were read (a file handed to the running
+    // copy) writes nothing: it would put defaults over the user's options and recent files.
+    if (!m_bOpcoesCarregadas) return 0;
     // The rich-edit library has nothing to release; then the options, then the base
     // (which saves the recent files).
     GravarOpcoes();
-    m_pServidor.reset();
     return CWinApp::ExitInstance();
 }
 

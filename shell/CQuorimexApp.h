@@ -155,6 +155,7 @@ public:
 
 private:
     std::unique_ptr<CServidorInstancia> m_pServidor;
+    bool m_bOpcoesCarregadas = false;
 };
 
 CQuorimexApp* AppQuorimex();

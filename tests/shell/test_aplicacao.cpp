@@ -232,6 +232,26 @@ TEST_F(Aplicacao, OptionsHaveTheirDefaultsAndRoundTrip) {
     EXPECT_EQ(b.m_rectMargemPagina, (RECT{1700, 1440, 1700, 1440}));
 }
 
+TEST_F(Aplicacao, AStartUpEndedBeforeTheSettingsWereReadWritesNoneOfThem) {
+    perfil::GravarInteiro("Options", "Units", 3);
+    perfil::GravarTexto("Recent File List", "File1", "/estudos/a.qrx");
+    {
+        CQuorimexApp a; // as a copy that handed its file over and ended
+        a.ExitInstance();
+    }
+    perfil::Abrir("Quorimex Software", "Quorimex");
+    EXPECT_EQ(perfil::LerInteiro("Options", "Units", -1), 3);
+    EXPECT_EQ(perfil::LerTexto("Recent File List", "File1"), "/estudos/a.qrx");
+    // A full run writes them back as they were read.
+    ASSERT_TRUE(Iniciar({"/t"}));
+    EXPECT_EQ(m_pApp->ObterUnidade(), 3);
+    ASSERT_EQ(m_pApp->ArquivosRecentes().size(), 1u);
+    Encerrar();
+    perfil::Abrir("Quorimex Software", "Quorimex");
+    EXPECT_EQ(perfil::LerInteiro("Options", "Units", -1), 3);
+    EXPECT_EQ(perfil::LerTexto("Recent File List", "File1"), "/estudos/a.qrx");
+}
+
 TEST_F(Aplicacao, DocumentOptionsByType) {
     CQuorimexApp a;
     const std::pair<int, COpcoesDocumento*> casos[] = {
