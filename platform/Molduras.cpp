@@ -117,10 +117,14 @@ bool CView::DestroyWindow() {
 // ====================================================================== CFrameWnd
 CFrameWnd::CFrameWnd() {
     ListaFrames().push_back(this);
-    MapaDe(this).Comando(ID_FILE_CLOSE, [this] {
-        // Close of a frame with no document of its own: just close the window.
-        OnClose();
-    });
+    // Close of a frame with no document of its own: just close the window. The main frame
+    // has nothing to close with it (leaving the program is Sair), so there it is disabled.
+    auto ehPrincipal = [this] { return dynamic_cast<CMDIFrameWnd*>(this) != nullptr; };
+    MapaDe(this)
+        .Comando(ID_FILE_CLOSE, [this, ehPrincipal] {
+            if (!ehPrincipal()) OnClose();
+        })
+        .Atualizar(ID_FILE_CLOSE, [ehPrincipal](CCmdUI* pCmdUI) { pCmdUI->Enable(!ehPrincipal()); });
 }
 
 CFrameWnd::~CFrameWnd() {

@@ -85,9 +85,12 @@ TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
                         ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP})
         EXPECT_TRUE(Habilitado(f, id)) << id;
     // Windows that do not exist yet, and commands of a document: disabled.
-    for (unsigned id : std::initializer_list<unsigned>{ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS, ID_BARRA_NAVEGACAO,
+    for (unsigned id : std::initializer_list<unsigned>{ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS, ID_BARRA_NAVEGACAO,
                         ID_CALCULADORA, ID_TABELA_ROSS, ID_DICA_DO_DIA, 32807u})
         EXPECT_FALSE(Habilitado(f, id)) << id;
+    // With no study open, Fechar has nothing to close: the program stays.
+    f->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+    EXPECT_TRUE(f->isVisible());
     // A bar toggle hides and shows its bar.
     f->SendMessage(WM_COMMAND, ID_BARRA_EDICAO);
     EXPECT_FALSE(f->Barra(ID_BARRA_EDICAO)->isVisibleTo(f));
