@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+MargensPagina (*CQuorimexDoc::s_pfnMargensPagina)() = nullptr;
+
 CQuorimexDoc::CQuorimexDoc() = default;
 
 CQuorimexDoc::~CQuorimexDoc() {
@@ -34,6 +36,17 @@ CListaItens* CQuorimexDoc::GetLista(int i) const {
     case QTD_ITENS_CAIRES: return m_pItensCaires;
     default: return nullptr;
     }
+}
+
+bool CQuorimexDoc::OnNewDocument() {
+    LimparPonteiros();
+    delete m_pEstudo;
+    m_pEstudo = nullptr;
+    if (!CDocument::OnNewDocument()) return false;
+    m_pEstudo = new RegistroEstudo;
+    InicializarRegistroEstudo(*m_pEstudo, s_pfnMargensPagina ? s_pfnMargensPagina() : MargensPagina{});
+    m_bListasCarregadas = 0;
+    return true;
 }
 
 void CQuorimexDoc::Serialize(CArchive& ar) {

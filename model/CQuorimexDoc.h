@@ -37,12 +37,17 @@ public:
     ~CQuorimexDoc() override;
 
     void Serialize(CArchive& ar) override;
+    bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& caminho) override;
     bool OnSaveDocument(const std::string& caminho) override;
 
     bool CarregarListas();
     void LiberarListas();
     void InvalidarResultados(bool bEconomico, bool bReedicao);
+
+    // Where a new study takes its page margins from: the application's last ones (its
+    // "PageMargin" option). Without a provider, the default margins.
+    static MargensPagina (*s_pfnMargensPagina)();
 
     // The list of an IndiceQuantidade (null while the lists are not loaded).
     CListaItens* GetLista(int nIndiceQuantidade) const;

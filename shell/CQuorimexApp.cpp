@@ -294,6 +294,17 @@ bool CQuorimexApp::InitInstance() {
     // 13. The study template. Its window and view take the study window's place when a
     // later step gives them.
     const Ganchos& g = ganchos();
+    // A new study copies the application's last page margins.
+    CQuorimexDoc::s_pfnMargensPagina = [] {
+        MargensPagina m;
+        if (CQuorimexApp* app = AppQuorimex()) {
+            m.nEsquerda = app->m_rectMargemPagina.left;
+            m.nSuperior = app->m_rectMargemPagina.top;
+            m.nDireita = app->m_rectMargemPagina.right;
+            m.nInferior = app->m_rectMargemPagina.bottom;
+        }
+        return m;
+    };
     AddDocTemplate(new CMultiDocTemplate(IDR_ESTUDO, RUNTIME_CLASS(CQuorimexDoc),
                                          g.pFrameEstudo ? g.pFrameEstudo : RUNTIME_CLASS(CMDIChildWnd),
                                          g.pViewEstudo ? g.pViewEstudo : RUNTIME_CLASS(CView)));

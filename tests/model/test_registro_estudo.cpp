@@ -164,3 +164,33 @@ TEST(TabelaPeriodos, CrescerMantemAsLinhas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(EstudoNovo, TemORegistroPadraoComAsMargensDaAplicacaoESalvaSoOCabecalho) {
+    CQuorimexDoc::s_pfnMargensPagina = [] {
+        MargensPagina m;
+        m.nEsquerda = 1000;
+        m.nSuperior = 1100;
+        m.nDireita = 1200;
+        m.nInferior = 1300;
+        return m;
+    };
+    CQuorimexDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CQuorimexDoc::s_pfnMargensPagina = nullptr;
+    ASSERT_NE(doc.m_pEstudo, nullptr);
+    EXPECT_EQ(std::memcmp(doc.m_pEstudo, "Quorimex 1.561352\0", 18), 0);
+    EXPECT_EQ(doc.m_pEstudo->nMargemEsquerda, 1000);
+    EXPECT_EQ(doc.m_pEstudo->nMargemSuperior, 1100);
+    EXPECT_EQ(doc.m_pEstudo->nMargemDireita, 1200);
+    EXPECT_EQ(doc.m_pEstudo->nMargemInferior, 1300);
+    EXPECT_FALSE(doc.m_bListasCarregadas);
+    EXPECT_FALSE(doc.IsModified());
+
+    PastaTemporaria pasta;
+    ASSERT_TRUE(doc.OnSaveDocument(pasta / "novo.qrx"));
+    EXPECT_EQ(LerBytes(pasta / "novo.qrx").size(), 13520u);
+}
+
+} // namespace
