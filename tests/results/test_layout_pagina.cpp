@@ -252,6 +252,52 @@ TEST_F(LayoutPaginaTest, TitulosVaziosNaoImprimemNada) {
     EXPECT_EQ(ps[0].texto, "3");
 }
 
+// Drawn on an image at 100 dots per inch with a Letter printer's geometry (no offsets): the
+// two rules run from margin to margin even with empty titles, and the caller's pen and font
+// are selected again afterwards (the routine's own die with it).
+TEST_F(LayoutPaginaTest, RegrasSemTitulosEObjetosDoChamadorDeVolta) {
+    Estudo().szTitulo1[0] = '\0';
+    Estudo().szTitulo2[0] = '\0';
+    Estudo().bDataSistema = 0;
+    Estudo().bRodape = 0;
+    QImage img(850, 1100, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QPrinter impressora;
+    impressora.setResolution(100);
+    Configurar(impressora, 0, 0);
+    impressora.setOutputFileName(m_dir.filePath("regras.pdf"));
+    CDC dc(&p, &impressora, false, true);
+    dc.SetMapMode(MM_LOMETRIC);
+    CPen minhaCaneta(PS_DASH, 3, RGB(255, 0, 0));
+    CFont minhaFonte;
+    minhaFonte.CreatePointFont(120, "Times New Roman", &dc);
+    dc.SelectObject(&minhaCaneta);
+    dc.SelectObject(&minhaFonte);
+    dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+
+    DesenharCabecalhoRodape(&m_doc, &dc, 5, GetAreaImpressao(&m_doc, &dc));
+    EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), &minhaCaneta);
+    EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(nullptr)), &minhaFonte);
+    EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+    p.end();
+
+    // Rows of the top inch dark at both margins and in the middle: the rules, and nothing else.
+    auto escuro = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
+    int nLinhas = 0, nGrupos = 0;
+    bool bAnterior = false;
+    for (int y = 0; y < 100; ++y) {
+        bool bRegra = escuro(102, y) && escuro(425, y) && escuro(748, y);
+        nLinhas += bRegra;
+        nGrupos += bRegra && !bAnterior;
+        bAnterior = bRegra;
+    }
+    EXPECT_EQ(nGrupos, 2) << "the thick rule and the thin one";
+    EXPECT_GE(nLinhas, 3);
+    // Nothing beyond the margins.
+    for (int y = 0; y < 100; ++y) EXPECT_FALSE(escuro(95, y) || escuro(755, y)) << y;
+}
+
 TEST_F(LayoutPaginaTest, PaginaDesenhaDaMargemEDevolveAOrigem) {
     ImprimirPagina(1);
     // The page body's origin is the margins' top-left corner; the rectangle is the page's.
