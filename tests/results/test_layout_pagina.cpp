@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,21 @@ protected:
                                 m.captured(3).toDouble(), m.captured(4).toDouble()});
         }
         return palavras;
+    }
+
+    // Draws on a white Letter page image at 100 dots per inch, standing in for the preview
+    // page, with a printer of the same geometry (no offsets) as the DC's attribute device.
+    void DesenharEmImagem(QImage& img, bool bAtributos, const std::function<void(CDC&)>& desenhar) {
+        img = QImage(850, 1100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QPrinter impressora;
+        impressora.setResolution(100);
+        Configurar(impressora, 0, 0);
+        impressora.setOutputFileName(m_dir.filePath("imagem.pdf"));
+        CDC dc(&p, &impressora, false, bAtributos);
+        dc.SetMapMode(MM_LOMETRIC);
+        desenhar(dc);
     }
 
     static const Palavra* Achar(const std::vector<Palavra>& ps, const std::string& texto) {
@@ -252,35 +268,27 @@ TEST_F(LayoutPaginaTest, TitulosVaziosNaoImprimemNada) {
     EXPECT_EQ(ps[0].texto, "3");
 }
 
-// Drawn on an image at 100 dots per inch with a Letter printer's geometry (no offsets): the
-// two rules run from margin to margin even with empty titles, and the caller's pen and font
+// The two rules run from margin to margin even with empty titles, and the caller's pen and font
 // are selected again afterwards (the routine's own die with it).
 TEST_F(LayoutPaginaTest, RegrasSemTitulosEObjetosDoChamadorDeVolta) {
     Estudo().szTitulo1[0] = '\0';
     Estudo().szTitulo2[0] = '\0';
     Estudo().bDataSistema = 0;
     Estudo().bRodape = 0;
-    QImage img(850, 1100, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    QPrinter impressora;
-    impressora.setResolution(100);
-    Configurar(impressora, 0, 0);
-    impressora.setOutputFileName(m_dir.filePath("regras.pdf"));
-    CDC dc(&p, &impressora, false, true);
-    dc.SetMapMode(MM_LOMETRIC);
-    CPen minhaCaneta(PS_DASH, 3, RGB(255, 0, 0));
-    CFont minhaFonte;
-    minhaFonte.CreatePointFont(120, "Times New Roman", &dc);
-    dc.SelectObject(&minhaCaneta);
-    dc.SelectObject(&minhaFonte);
-    dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+    QImage img;
+    DesenharEmImagem(img, true, [&](CDC& dc) {
+        CPen minhaCaneta(PS_DASH, 3, RGB(255, 0, 0));
+        CFont minhaFonte;
+        minhaFonte.CreatePointFont(120, "Times New Roman", &dc);
+        dc.SelectObject(&minhaCaneta);
+        dc.SelectObject(&minhaFonte);
+        dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
 
-    DesenharCabecalhoRodape(&m_doc, &dc, 5, GetAreaImpressao(&m_doc, &dc));
-    EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), &minhaCaneta);
-    EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(nullptr)), &minhaFonte);
-    EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
-    p.end();
+        DesenharCabecalhoRodape(&m_doc, &dc, 5, GetAreaImpressao(&m_doc, &dc));
+        EXPECT_EQ(dc.SelectObject(static_cast<CPen*>(nullptr)), &minhaCaneta);
+        EXPECT_EQ(dc.SelectObject(static_cast<CFont*>(nullptr)), &minhaFonte);
+        EXPECT_EQ(dc.GetTextAlign(), TA_LEFT | TA_TOP);
+    });
 
     // Rows of the top inch dark at both margins and in the middle: the rules, and nothing else.
     auto escuro = [&](int x, int y) { return qGray(img.pixel(x, y)) < 128; };
@@ -308,21 +316,11 @@ TEST_F(LayoutPaginaTest, PaginaDesenhaDaMargemEDevolveAOrigem) {
     EXPECT_LT(m_rectDraw.bottom, m_rectDraw.top);
 }
 
-// The margin lines draw on the preview page only, and not on a DC without its printer.
+// The margin lines run across the page on a DC with its printer; without one nothing draws.
 TEST_F(LayoutPaginaTest, MargensSoComDispositivoDeAtributos) {
-    QImage img(850, 1100, QImage::Format_RGB32);
+    QImage img;
     auto pintados = [&](bool bAtributos) {
-        img.fill(Qt::white);
-        QPainter p(&img);
-        QPrinter impressora;
-        impressora.setResolution(100);
-        Configurar(impressora, 0, 0);
-        impressora.setOutputFileName(m_dir.filePath("margens.pdf"));
-        // The image stands in for the preview page; the printer gives the geometry.
-        CDC dc(&p, &impressora, false, bAtributos);
-        dc.SetMapMode(MM_LOMETRIC);
-        DesenharMargens(&m_doc, &dc);
-        p.end();
+        DesenharEmImagem(img, bAtributos, [&](CDC& dc) { DesenharMargens(&m_doc, &dc); });
         int n = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != qRgb(255, 255, 255);
