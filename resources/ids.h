@@ -39,6 +39,10 @@ enum : unsigned {
     // Messages.
     IDP_MAXIMO_DADOS = 264,
     IDP_PRODUTO_NECESSARIO = 266,
+    IDP_SALVAR_ALTERACOES = 269,
+    // The kinds of study File New offers: description and list text.
+    IDS_DESCRICAO_ESTUDO_INDUSTRIAL = 271,
+    IDS_ESTUDO_INDUSTRIAL = 281,
     IDP_FORMATO_INVALIDO = 292,
     IDP_PERIODO_EXCEDIDO = 296,
 

@@ -7,6 +7,7 @@
 #include "model/EstudoTeste.h"
 #include "platform/core/Relogio.h"
 #include "resources/ids.h"
+#include "support/ExecucaoRoteirizada.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
@@ -55,17 +56,6 @@ protected:
         m_momentos.push_back({nPosicao, m_progresso.IsWindowVisible(), GetDlgItem(IDOK)->IsWindowEnabled(),
                               GetDlgItem(IDCANCEL)->IsWindowVisible(), c && c->shape() == Qt::WaitCursor});
     }
-};
-
-// Runs a dialog's modal part as the test says, and puts the previous hook back.
-class ExecucaoRoteirizada {
-public:
-    explicit ExecucaoRoteirizada(std::function<int(CDialog&)> f)
-        : m_anterior(CDialog::InstalarExecucaoModal(std::move(f))) {}
-    ~ExecucaoRoteirizada() { CDialog::InstalarExecucaoModal(std::move(m_anterior)); }
-
-private:
-    CDialog::ExecucaoModal m_anterior;
 };
 
 const char* const kAbertura = "Para iniciar os cálculos, pressione o botão Calcular ...";
