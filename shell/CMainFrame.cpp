@@ -188,17 +188,8 @@ void CMainFrame::OnModoAjudaContexto() { QWhatsThis::enterWhatsThisMode(); }
 
 void CMainFrame::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
     CHARFORMAT& cf = m_formatoCaracteres;
-    cf = CHARFORMAT();
-    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR |
-                CFM_OFFSET | CFM_CHARSET | CFM_FACE;
-    cf.dwEffects = CFE_AUTOCOLOR;
-    cf.yHeight = 200;
-    cf.yOffset = 0;
-    cf.crTextColor = 0;
-    cf.bCharSet = 1;
-    cf.bPitchAndFamily = 0;
-    if (CQuorimexApp* app = AppQuorimex())
-        std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", app->m_lfPadrao.lfFaceName.c_str());
+    CQuorimexApp* app = AppQuorimex();
+    cf = FormatoCaracteresPadrao(app ? app->m_lfPadrao.lfFaceName : std::string());
     if (pNotificacao) std::memcpy(&reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf, &cf, sizeof cf);
     if (pResultado) *pResultado = 1;
 }

@@ -8,8 +8,10 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 // Character format of the format bar's questions (the rich-edit record, 60 bytes).
 struct CHARFORMAT {
@@ -30,6 +32,21 @@ enum : std::uint32_t {
     CFM_SIZE = 0x80000000,
     CFE_AUTOCOLOR = 0x40000000,
 };
+// The format bar's answer of a view that keeps no format of its own: 10 points, automatic
+// colour, the default character set, in the given face.
+inline CHARFORMAT FormatoCaracteresPadrao(const std::string& face) {
+    CHARFORMAT cf;
+    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR |
+                CFM_OFFSET | CFM_CHARSET | CFM_FACE;
+    cf.dwEffects = CFE_AUTOCOLOR;
+    cf.yHeight = 200;
+    cf.yOffset = 0;
+    cf.crTextColor = 0;
+    cf.bCharSet = 1;
+    cf.bPitchAndFamily = 0;
+    std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", face.c_str());
+    return cf;
+}
 // The format bar's notifications: the active view's format asked, a chosen font applied.
 enum : int { NF_APLICAR_FORMATO = 0x1000, NF_OBTER_FORMATO = 0x1001 };
 struct NMFORMATACAO {

@@ -4,6 +4,7 @@
 #include "platform/Impressao.h"
 #include "platform/Molduras.h"
 
+#include "support/ExecutarComando.h"
 #include "support/PastaTemporaria.h"
 
 #include <QImage>
@@ -19,16 +20,7 @@
 
 namespace {
 
-std::string Executar(const std::string& comando) {
-    std::string saida;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(comando.c_str(), "r"), pclose);
-    if (!p) return saida;
-    std::array<char, 4096> buf;
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p.get())) saida.append(buf.data(), n);
-    return saida;
-}
 
-bool TemPoppler() { return !Executar("command -v pdftotext pdfinfo").empty(); }
 
 class VisaoImpressa : public CView {
 public:
