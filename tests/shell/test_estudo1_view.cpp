@@ -225,6 +225,22 @@ TEST_F(Estudo1View, PrintsOnePageWithTitlesAndValues) {
     }
 }
 
+TEST_F(Estudo1View, StudysHeaderPrintsAboveTheSummaryWhenSwitchedOn) {
+    PastaTemporaria pasta;
+    ImpressaoParaPdf servico(pasta / "resumo.pdf", pasta / "previa.pdf");
+    impressao::instalar(&servico);
+    Registro().bCabecalho = 1;
+    Registro().bRodape = 1;
+    cp1252::deUtf8("Laudo de Avaliação", Registro().szTitulo1);
+    view.OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    std::string texto = Executar("pdftotext -layout '" + servico.m_pdf + "' -");
+    std::size_t titulo = texto.find("Laudo de Avaliação");
+    ASSERT_NE(titulo, std::string::npos) << texto;
+    EXPECT_LT(titulo, texto.find("Avaliações Econômicas"));
+    EXPECT_LT(texto.find("Avaliações Econômicas"), texto.find("Valor adotado - R$ 2.000,00"));
+}
+
 TEST_F(Estudo1View, PreviewRaisesItsFlagUntilItEnds) {
     PastaTemporaria pasta;
     ImpressaoParaPdf servico(pasta / "resumo.pdf", pasta / "previa.pdf");
