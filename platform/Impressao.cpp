@@ -223,7 +223,14 @@ bool CDC::GetTextMetrics(TEXTMETRIC* tm) const {
     tm->tmHeight = tm->tmAscent + tm->tmDescent;
     tm->tmInternalLeading = std::max(0, Arredondar((m.ascent() + m.descent() - em) / sy));
     tm->tmExternalLeading = std::max(0, Arredondar(m.leading() / sy));
-    tm->tmAveCharWidth = Arredondar(m.averageCharWidth() / EscalaX());
+    // The average width as fonts have long defined it: lower-case letters and the space
+    // weighted by their frequency in text. Qt's averageCharWidth() is the mean over all the
+    // font's glyphs, far wider, and would push column layouts built on it off the page.
+    static const int kPesos[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+    double dSoma = 0.0;
+    for (int i = 0; i < 27; ++i) dSoma += m.horizontalAdvance(QChar(i < 26 ? 'a' + i : ' ')) * kPesos[i];
+    tm->tmAveCharWidth = Arredondar(dSoma / 1000.0 / EscalaX());
     tm->tmMaxCharWidth = Arredondar(m.maxWidth() / EscalaX());
     return true;
 }

@@ -52,21 +52,6 @@ std::string Inteiro(int n, const char* formato = "%i") {
 COLORREF CorDe(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 COLORREF CorTextoCinza() { return CorDe(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText)); }
 
-// The average character width the summary's columns are laid out on: lower-case letters and
-// the space weighted by their frequency in text, as the font metrics of Arial give it. The
-// metric-compatible fonts here report a mean over all their glyphs, which is far wider and
-// would push the value column off the page.
-int LarguraMediaCaractere(CDC* pDC) {
-    static const int kPesos[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
-                                   56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
-    double soma = 0;
-    for (int i = 0; i < 27; ++i) {
-        std::string c(1, i < 26 ? char('a' + i) : ' ');
-        soma += double(pDC->GetTextExtent(c + c + c + c + c + c + c + c + c + c).cx) / 10.0 * kPesos[i];
-    }
-    return int(soma / 1000.0 + 0.5);
-}
-
 CMainFrame* MolduraPrincipal() { return dynamic_cast<CMainFrame*>(JanelaPrincipal()); }
 
 } // namespace
@@ -267,7 +252,7 @@ void CEstudo1View::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
     m_nAlturaLinha = int((tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading) * 1.2);
-    m_nLarguraCaractere = LarguraMediaCaractere(pDC);
+    m_nLarguraCaractere = tm.tmAveCharWidth;
     Retangulo r = GetAreaImpressao(m_pDocumento, pDC);
     m_nLarguraPagina = r.right - r.left;
     if (pInfo) {

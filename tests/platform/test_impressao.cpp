@@ -192,6 +192,9 @@ TEST(ContextoDispositivo, MappingModesPointYUpAndRoundTrip) {
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
     EXPECT_NEAR(tm.tmHeight, 95, 12) << "24 points are about 8.5 mm";
+    // The average width weighs the lower-case letters and the space as text does: Arial's
+    // 904/2048 em, about 3.7 mm at 24 points (a mean over all glyphs is far wider).
+    EXPECT_NEAR(tm.tmAveCharWidth, 37, 2);
     dc.TextOut(100, -100, "TTTT");
     p.end();
     int nPrimeira = -1, nUltima = -1;
