@@ -1,5 +1,7 @@
 #include "model/NumeroTexto.h"
 
+#include "platform/core/TextoDecimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -176,12 +178,7 @@ bool LerValor(char* szTexto, std::size_t nTamanho, double& dValor) {
     }
     std::size_t n = strnlen(szTexto, nTamanho);
     bool ok = LerSemReescrever(std::string_view(szTexto, n), 49, dValor);
-    char buf[400];
-    int k = std::snprintf(buf, sizeof buf, "%4.4f", dValor);
-    std::string t(buf, std::size_t(std::clamp(k, 0, int(sizeof buf) - 1)));
-    // The C library may write its own decimal point; ours is always the comma.
-    for (char& c : t)
-        if (c == '.') c = ',';
+    const std::string t = FormatarComVirgula("%4.4f", dValor);
     std::size_t copia = std::min(t.size(), nTamanho - 1);
     std::memcpy(szTexto, t.data(), copia);
     szTexto[copia] = '\0';

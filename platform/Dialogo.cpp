@@ -1,5 +1,7 @@
 #include "platform/Dialogo.h"
 
+#include "platform/core/TextoDecimal.h"
+
 #include "platform/Fontes.h"
 #include "platform/core/Prompt.h"
 #include "resources/Strings.h"
@@ -302,14 +304,7 @@ bool CWnd::UpdateData(bool bSaveAndValidate) {
     return !dx.m_bFalhou;
 }
 
-std::string TextoDouble(double d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
+std::string TextoDouble(double d) { return FormatarComVirgula("%.15g", d); }
 
 bool LerDouble(const std::string& texto, double& d) {
     std::string s = Aparado(texto);

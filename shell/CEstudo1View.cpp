@@ -1,5 +1,7 @@
 #include "shell/CEstudo1View.h"
 
+#include "platform/core/TextoDecimal.h"
+
 #include "model/CQuorimexDoc.h"
 #include "model/NumeroTexto.h"
 #include "model/Taxas.h"
@@ -34,14 +36,7 @@ bool Separador(int nLinha) { return nLinha == 5 || nLinha == 9 || nLinha == 14 |
 
 // "%6.2f %": the program's rates show a decimal comma, as they did under the Portuguese
 // numeric locale, while the C library here stays in the "C" form.
-std::string Taxa(double d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%6.2f %%", d);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
+std::string Taxa(double d) { return FormatarComVirgula("%6.2f %%", d); }
 
 std::string Inteiro(int n, const char* formato = "%i") {
     char buf[48];

@@ -2,6 +2,7 @@
 
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
+#include "platform/core/TextoDecimal.h"
 #include "shell/CBotaoImagem.h"
 #include "shell/CMainFrame.h"
 
@@ -52,12 +53,6 @@ CUnidadeMedida g_aUnidadesMedida[NUM_UNIDADES_MEDIDA] = {
 
 namespace {
 constexpr const char* kSecaoOpcoes = "Options";
-
-// Number text of this Part in the C library's "C" numeric form, whatever the environment.
-locale_t LocaleC() {
-    static locale_t l = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    return l;
-}
 
 std::string CaminhoCompleto(const std::string& arquivo) {
     std::error_code ec;
@@ -470,7 +465,7 @@ bool CQuorimexApp::LerMedida(const std::string& texto, int& nTwips) const {
         else if (c == ',') c = '.';
     }
     char* fim = nullptr;
-    float f = float(strtod_l(s.c_str(), &fim, LocaleC()));
+    float f = float(strtod_l(s.c_str(), &fim, LocaleNumericoC()));
     std::size_t i = std::size_t(fim - s.c_str());
     while (i < texto.size() && std::isspace(static_cast<unsigned char>(texto[i]))) ++i;
     std::string resto = texto.substr(i);
@@ -507,14 +502,7 @@ std::string CQuorimexApp::FormatarMedida(int nTwips, int nDecimais) const {
         }
     }
     for (std::size_t k = digitos.size() - 1; p > 0 && digitos[k] == 0; --k) --p;
-    char buf[64];
-    // "%.*f" in the "C" form, then the decimal comma.
-    locale_t anterior = uselocale(LocaleC());
-    std::snprintf(buf, sizeof buf, "%.*f", p, double(nTwips) / double(nU));
-    uselocale(anterior);
-    std::string s = buf;
-    for (char& c : s)
-        if (c == '.') c = ',';
+    std::string s = FormatarComVirgula("%.*f", p, double(nTwips) / double(nU));
     if (u.m_bEspacoAbreviatura) s += ' ';
     return s + u.m_strAbreviatura;
 }
