@@ -8,6 +8,7 @@ enum : unsigned {
     IDP_FALHA_RICHEDIT = 113,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
+    IDP_MODELO_PROTEGIDO = 139,
 
     // Report document types: save-dialog name, open-dialog name, pattern, document name.
     IDS_TIPO_TEXTO = 137,
@@ -28,6 +29,9 @@ enum : unsigned {
     IDS_UNIDADE_CM = 210,
     IDS_UNIDADE_PT = 211,
     IDS_UNIDADE_PI = 212,
+    // Clipboard failures.
+    IDP_ABRIR_AREA_TRANSFERENCIA = 242,
+    IDP_LER_AREA_TRANSFERENCIA = 243,
     ID_DICA_DO_DIA = 250,
     IDS_DICA_DO_DIA = 251,
     IDS_MENU_AJUDA = 255,
@@ -38,6 +42,7 @@ enum : unsigned {
 
     // Messages.
     IDP_MAXIMO_DADOS = 264,
+    IDP_DADO_NECESSARIO = 265,
     IDP_PRODUTO_NECESSARIO = 266,
     IDP_SALVAR_ALTERACOES = 269,
     // The kinds of study File New offers: description and list text.
@@ -47,6 +52,7 @@ enum : unsigned {
     IDP_NOME_EMPREENDIMENTO_INVALIDO = 295,
     IDP_PERIODO_EXCEDIDO = 296,
     IDP_TAXA_REMUNERACAO_NECESSARIA = 297,
+    IDP_NUMERO_INVALIDO = 298,
 
     // The program's title and the status bar's idle text.
     IDS_TITULO_APLICACAO = 57344,
