@@ -1,0 +1,155 @@
+#include "dataentry/ImpressaoGrade.h"
+
+#include "model/CQuorimexDoc.h"
+#include "model/NumeroTexto.h"
+#include "platform/core/Cp1252.h"
+#include "platform/grid/CMSHFlexGrid.h"
+#include "results/LayoutPagina.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, const CMSHFlexGrid& grade,
+                              int nLinhas, int nUltimaColuna) {
+    m_pGrade = &grade;
+    m_nLinhas = std::max(0, nLinhas);
+    m_nUltimaColunaGrade = std::min<int>(nUltimaColuna, int(grade.GetCols()) - 1);
+
+    m_fonte8.CreatePointFont(80, "Arial", pDC);
+    LOGFONT lf;
+    lf.lfFaceName = "Arial";
+    lf.lfWeight = FW_BOLD;
+    lf.lfHeight = 85;
+    m_fonte85Negrito.CreatePointFontIndirect(&lf, pDC);
+    m_fonte10.CreatePointFont(100, "Arial", pDC);
+    lf.lfHeight = 100;
+    m_fonte10Negrito.CreatePointFontIndirect(&lf, pDC);
+    m_fonteSymbol.CreatePointFont(100, "Symbol", pDC);
+
+    int nModo = pDC->SetMapMode(MM_LOMETRIC);
+    CFont* pAntes = pDC->SelectObject(&m_fonte8);
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    m_nAlturaLinha = std::max(1, int((tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading) * 1.2));
+    Retangulo r = GetAreaImpressao(pDoc, pDC);
+    // A printable height below seven lines still prints one row on each page.
+    m_nLinhasPagina = std::max(1, std::abs(r.top - r.bottom) / m_nAlturaLinha - LINHAS_TITULO);
+    m_nPaginasLinhas = std::max(1, m_nLinhas / m_nLinhasPagina + (m_nLinhas % m_nLinhasPagina ? 1 : 0));
+
+    Retangulo t = GetAreaImpressao(pDoc, pDC, true);
+    m_nLarguraImpressao = t.right - t.left;
+    m_nLarguraFixa = 0;
+    for (long c = 0; c < COLUNAS_FIXAS && c < grade.GetCols(); ++c) m_nLarguraFixa += int(grade.GetColWidth(c));
+    m_nFaixasColunas = 1;
+    int nCorrente = m_nLarguraFixa;
+    bool bComColunas = false;
+    for (int c = COLUNAS_FIXAS; c <= m_nUltimaColunaGrade; ++c) {
+        if (NovaFaixa(nCorrente, int(grade.GetColWidth(c)), bComColunas)) ++m_nFaixasColunas;
+        bComColunas = true;
+    }
+    if (pInfo) {
+        pInfo->SetMinPage(1);
+        pInfo->SetMaxPage(unsigned(Paginas()));
+    }
+    pDC->SelectObject(pAntes);
+    pDC->SetMapMode(nModo);
+}
+
+bool CImpressaoGrade::NovaFaixa(int& nCorrente, int nLargura, bool bFaixaComColunas) const {
+    // A column wider than the whole page still gets a band of its own, never an empty one.
+    if (nCorrente + nLargura > m_nLarguraImpressao && bFaixaComColunas) {
+        nCorrente = m_nLarguraFixa + nLargura;
+        return true;
+    }
+    nCorrente += nLargura;
+    return false;
+}
+
+void CImpressaoGrade::CalcularFaixaColunas(int nFaixa, int& nPrimeira, int& nUltima) const {
+    nPrimeira = COLUNAS_FIXAS;
+    nUltima = COLUNAS_FIXAS - 1;
+    if (!m_pGrade) return;
+    int nBanda = 0, nCorrente = m_nLarguraFixa;
+    bool bComColunas = false;
+    for (int c = COLUNAS_FIXAS; c <= m_nUltimaColunaGrade; ++c) {
+        if (NovaFaixa(nCorrente, int(m_pGrade->GetColWidth(c)), bComColunas)) {
+            if (nBanda == nFaixa) return;
+            ++nBanda;
+            nPrimeira = c;
+        }
+        bComColunas = true;
+        if (nBanda == nFaixa) nUltima = c;
+    }
+    if (nBanda != nFaixa) nUltima = nPrimeira - 1;
+}
+
+void CImpressaoGrade::Imprimir(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, const CMSHFlexGrid& grade,
+                               const char* szSubtitulo) {
+    Ponto antes = IniciarPaginaEstudo(pDoc, pDC, pInfo);
+    m_nPagina = pInfo ? int(pInfo->m_nCurPage) - 1 : 0;
+    Desenhar(pDoc, pDC, grade, szSubtitulo);
+    pDC->SetWindowOrg(antes);
+}
+
+void CImpressaoGrade::Desenhar(CQuorimexDoc* pDoc, CDC* pDC, const CMSHFlexGrid& grade, const char* szSubtitulo) {
+    if (!pDC->IsPrinting() || !m_fonte8.Criada() || !pDoc || !pDoc->m_pEstudo) return;
+    const int h = m_nAlturaLinha;
+    const int nFaixa = m_nPagina / m_nPaginasLinhas;
+    const int nPaginaLinhas = m_nPagina % m_nPaginasLinhas;
+    CalcularFaixaColunas(nFaixa, m_nPrimeiraColuna, m_nUltimaColuna);
+
+    // Grid twips to device pixels, then to logical units.
+    const int ppx = pDC->GetDeviceCaps(LOGPIXELSX);
+    auto largura = [&](long c) {
+        Ponto p[2] = {{0, 0}, {MulDiv(int(grade.GetColWidth(c)), ppx, 1440), 0}};
+        pDC->DPtoLP(p, 2);
+        return p[1].x - p[0].x;
+    };
+    std::vector<long> colunas;
+    for (long c = 0; c < COLUNAS_FIXAS && c < grade.GetCols(); ++c) colunas.push_back(c);
+    for (long c = m_nPrimeiraColuna; c <= m_nUltimaColuna; ++c) colunas.push_back(c);
+    std::vector<int> x(colunas.size() + 1, 0);
+    for (std::size_t i = 0; i < colunas.size(); ++i) x[i + 1] = x[i] + largura(colunas[i]);
+
+    CFont* pAntes = pDC->SelectObject(&m_fonte85Negrito);
+    unsigned nAlinhamento = pDC->SetTextAlign(TA_LEFT | TA_TOP);
+    int nModoFundo = pDC->SetBkMode(TRANSPARENT);
+    pDC->TextOut(0, -h, "Empreendimento: " + cp1252::paraUtf8(pDoc->m_pEstudo->szNomeEmpreendimento));
+    if (szSubtitulo) pDC->TextOut(0, -2 * h, szSubtitulo);
+
+    pDC->SelectObject(&m_fonte8);
+    for (std::size_t i = 0; i < colunas.size(); ++i) {
+        if (x[i + 1] == x[i]) continue; // hidden column
+        Retangulo r{x[i], -3 * h, x[i + 1], -5 * h};
+        unsigned nFormato = (colunas[i] < COLUNAS_FIXAS ? DT_LEFT : DT_RIGHT) | DT_WORDBREAK | DT_NOPREFIX;
+        pDC->DrawText(grade.GetCellText(0, colunas[i]), &r, nFormato);
+    }
+
+    CPen caneta(PS_SOLID, 3, RGB(0, 0, 0));
+    CPen* pCanetaAntes = pDC->SelectObject(&caneta);
+    pDC->MoveTo(0, int(-3 * h / 1.1));
+    pDC->LineTo(x.back(), int(-3 * h / 1.1));
+    pDC->MoveTo(0, -5 * h);
+    pDC->LineTo(x.back(), -5 * h);
+    pDC->SelectObject(pCanetaAntes);
+
+    const int nPrimeiraLinha = nPaginaLinhas * m_nLinhasPagina;
+    for (int k = 0; k < m_nLinhasPagina && nPrimeiraLinha + k < m_nLinhas; ++k) {
+        const long nLinha = nPrimeiraLinha + k + 1;
+        if (nLinha >= grade.GetRows()) break;
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
+            if (x[i + 1] == x[i]) continue;
+            Retangulo r{x[i], -(6 + k) * h, x[i + 1], -(8 + k) * h};
+            unsigned nFormato = (colunas[i] < COLUNAS_FIXAS ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_NOPREFIX;
+            pDC->DrawText(grade.GetCellText(nLinha, colunas[i]), &r, nFormato);
+        }
+    }
+    pDC->SetBkMode(nModoFundo);
+    pDC->SetTextAlign(nAlinhamento);
+    pDC->SelectObject(pAntes);
+}
+
+void CImpressaoGrade::Terminar() {
+    for (CFont* f : {&m_fonte8, &m_fonte85Negrito, &m_fonte10, &m_fonte10Negrito, &m_fonteSymbol}) f->DeleteObject();
+}

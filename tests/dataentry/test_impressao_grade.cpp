@@ -1,0 +1,185 @@
+// The grid printout: rows in pages and columns in bands (all row pages of a band first), the
+// title lines and the header row on every page, hidden columns left out, the study's header
+// by its switch, and a printable height of fewer than seven lines.
+#include "dataentry/ImpressaoGrade.h"
+
+#include "platform/Afx.h"
+
+#include "ImpressaoPdfTeste.h"
+#include "model/CQuorimexDoc.h"
+#include "model/EstudoTeste.h"
+#include "platform/core/Cp1252.h"
+#include "platform/grid/CMSHFlexGrid.h"
+#include "support/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A view that prints its grid through the helper, as the data grids do.
+class ViewImpressaoTeste : public CView {
+public:
+    ViewImpressaoTeste() : m_grade(this) {}
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
+        CView::OnPrepareDC(pDC, pInfo);
+        pDC->SetMapMode(MM_LOMETRIC);
+    }
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override {
+        m_impressao.Iniciar(m_pDoc, pDC, pInfo, m_grade, int(m_grade.GetRows()) - 1, int(m_grade.GetCols()) - 1);
+    }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+        m_impressao.Imprimir(m_pDoc, pDC, pInfo, m_grade, m_szSubtitulo);
+    }
+    void OnEndPrinting(CDC*, CPrintInfo*) override {
+        m_nPaginasImpressas = m_impressao.Paginas();
+        m_impressao.Terminar();
+    }
+    CMSHFlexGrid m_grade;
+    CImpressaoGrade m_impressao;
+    CQuorimexDoc* m_pDoc = nullptr;
+    const char* m_szSubtitulo = nullptr;
+    int m_nPaginasImpressas = 0;
+};
+
+constexpr int kPolegada = 1440;
+
+class ImpressaoGrade : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistroEstudo& e = estudo.Estudo();
+        cp1252::deUtf8("Usina Boa Vista", e.szNomeEmpreendimento);
+        e.nMargemEsquerda = e.nMargemDireita = e.nMargemSuperior = e.nMargemInferior = kPolegada;
+        e.bCabecalho = 0;
+        e.bRodape = 0;
+        view.m_pDoc = &estudo.Doc();
+    }
+    // nLinhas data rows; nColunas banded columns of 2 000 twips, titled "Coluna j", cells "Cj-Lr".
+    void Montar(int nLinhas, int nColunas) {
+        CMSHFlexGrid& g = view.m_grade;
+        g.SetCols(3 + nColunas);
+        g.SetRows(nLinhas + 1);
+        g.SetColWidth(0, 200);
+        g.SetColWidth(1, 566);
+        g.SetColWidth(2, 2000);
+        g.SetCellText(0, 1, "Dado");
+        g.SetCellText(0, 2, "Produtos");
+        for (int c = 0; c < nColunas; ++c) {
+            g.SetColWidth(3 + c, 2000);
+            g.SetCellText(0, 3 + c, "Coluna " + std::to_string(c));
+        }
+        for (int r = 1; r <= nLinhas; ++r) {
+            g.SetCellText(r, 1, std::to_string(r));
+            g.SetCellText(r, 2, "Item " + std::to_string(r));
+            for (int c = 0; c < nColunas; ++c)
+                g.SetCellText(r, 3 + c, "C" + std::to_string(c) + "-L" + std::to_string(r));
+        }
+    }
+    void Imprimir() {
+        ImpressaoInstalada inst(&servico);
+        view.OnFilePrint();
+    }
+
+    EstudoTeste estudo;
+    ViewImpressaoTeste view;
+    PastaTemporaria pasta;
+    ImpressaoPdfTeste servico{pasta / "grade.pdf"};
+};
+
+TEST_F(ImpressaoGrade, BandsOfColumnsFollowTheRowPages) {
+    Montar(120, 6);
+    Imprimir();
+    const CImpressaoGrade& imp = view.m_impressao;
+    // A4 less two inches across: the fixed columns and three banded ones fit.
+    ASSERT_GT(imp.m_nLinhasPagina, 20);
+    const int nPaginasLinhas = (120 + imp.m_nLinhasPagina - 1) / imp.m_nLinhasPagina;
+    EXPECT_EQ(imp.m_nPaginasLinhas, nPaginasLinhas);
+    EXPECT_EQ(imp.m_nFaixasColunas, 2);
+    EXPECT_EQ(view.m_nPaginasImpressas, 2 * nPaginasLinhas);
+    EXPECT_FALSE(imp.m_fonte8.Criada());
+    int a = 0, b = 0;
+    imp.CalcularFaixaColunas(0, a, b);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 5);
+    imp.CalcularFaixaColunas(1, a, b);
+    EXPECT_EQ(a, 6);
+    EXPECT_EQ(b, 8);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), 2 * nPaginasLinhas);
+    const int L = imp.m_nLinhasPagina;
+    for (int p = 1; p <= 2 * nPaginasLinhas; ++p) {
+        std::string t = servico.Pagina(p);
+        const int nFaixa = (p - 1) / nPaginasLinhas;
+        const int nPrimeira = ((p - 1) % nPaginasLinhas) * L + 1;
+        const int nUltima = std::min(120, nPrimeira + L - 1);
+        const int c0 = nFaixa * 3;
+        SCOPED_TRACE("page " + std::to_string(p));
+        // Title, header row, then the page's rows in order.
+        std::size_t pos = t.find("Empreendimento: Usina Boa Vista");
+        ASSERT_NE(pos, std::string::npos) << t;
+        for (std::string s : {std::string("Dado"), std::string("Produtos"), "Coluna " + std::to_string(c0),
+                              "Coluna " + std::to_string(c0 + 2)}) {
+            pos = t.find(s, pos);
+            ASSERT_NE(pos, std::string::npos) << s << "\n" << t;
+        }
+        for (int r : {nPrimeira, nUltima}) {
+            std::string s = "C" + std::to_string(c0 + 2) + "-L" + std::to_string(r);
+            pos = t.find(s, pos);
+            ASSERT_NE(pos, std::string::npos) << s << "\n" << t;
+        }
+        EXPECT_EQ(t.find("Item " + std::to_string(nUltima + 1) + "\n"), std::string::npos);
+        EXPECT_EQ(t.find("Coluna " + std::to_string(3 - c0)), std::string::npos) << "the other band";
+        EXPECT_EQ(t.find("Balanço"), std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoGrade, FewerThanSevenLinesStillPrintOneRowPerPage) {
+    Montar(3, 1);
+    // The margins leave a printable height of about five lines.
+    estudo.Estudo().nMargemSuperior = 7000;
+    estudo.Estudo().nMargemInferior = 16839 - 7000 - 1000;
+    Imprimir();
+    EXPECT_EQ(view.m_impressao.m_nLinhasPagina, 1);
+    EXPECT_EQ(view.m_nPaginasImpressas, 3);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), 3);
+    for (int p = 1; p <= 3; ++p) EXPECT_NE(servico.Pagina(p).find("C0-L" + std::to_string(p)), std::string::npos) << p;
+}
+
+TEST_F(ImpressaoGrade, HiddenColumnsTakeNoBandAndPrintNothing) {
+    Montar(2, 4);
+    view.m_grade.SetColWidth(4, 0);
+    view.m_szSubtitulo = "Balanço de Massa";
+    Imprimir();
+    EXPECT_EQ(view.m_impressao.m_nFaixasColunas, 1);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    std::string t = servico.Pagina(1);
+    std::size_t titulo = t.find("Empreendimento: Usina Boa Vista");
+    ASSERT_NE(titulo, std::string::npos) << t;
+    EXPECT_GT(t.find("Balanço de Massa"), titulo);
+    EXPECT_EQ(t.find("Coluna 1"), std::string::npos);
+    EXPECT_EQ(t.find("C1-L1"), std::string::npos);
+    EXPECT_NE(t.find("C3-L2"), std::string::npos);
+}
+
+TEST_F(ImpressaoGrade, StudysHeaderAndPageNumberFollowTheirSwitches) {
+    Montar(2, 1);
+    cp1252::deUtf8("Laudo de Avaliação", estudo.Estudo().szTitulo1);
+    struct Caso {
+        int bCabecalho, bRodape;
+        bool bTitulo;
+    } casos[] = {{0, 1, false}, {1, 0, true}, {1, 1, true}};
+    for (const Caso& c : casos) {
+        estudo.Estudo().bCabecalho = BYTE(c.bCabecalho);
+        estudo.Estudo().bRodape = BYTE(c.bRodape);
+        Imprimir();
+        if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+        std::string t = servico.Pagina(1);
+        std::size_t titulo = t.find("Laudo de Avaliação");
+        EXPECT_EQ(titulo != std::string::npos, c.bTitulo) << c.bCabecalho << c.bRodape << "\n" << t;
+        if (c.bTitulo) EXPECT_LT(titulo, t.find("Empreendimento: Usina Boa Vista"));
+    }
+}
+
+} // namespace
