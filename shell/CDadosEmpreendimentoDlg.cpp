@@ -10,6 +10,7 @@
 #include "platform/core/Documento.h"
 #include "platform/core/Prompt.h"
 #include "resources/ids.h"
+#include "shell/EditorCelulaGrade.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -199,24 +200,6 @@ bool CDadosEmpreendimentoDlg::EditorAberto() const {
     return e && !e->isHidden();
 }
 
-void CDadosEmpreendimentoDlg::AbrirEditor(const QString& textoDigitado, bool bComTexto) {
-    auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
-    if (!e) return;
-    CMSHFlexGrid& g = m_gradeTaxas;
-    const int x = g.TwipsParaPixelsX(g.GetCellLeft());
-    const int y = g.TwipsParaPixelsY(g.GetCellTop());
-    const int cx = g.TwipsParaPixelsX(g.GetCellWidth());
-    const int cy = g.TwipsParaPixelsY(g.GetCellHeight());
-    e->setText(QString::fromStdString(g.GetText()));
-    e->show();
-    e->setGeometry(x, y, cx, cy);
-    e->raise();
-    e->setFocus(Qt::OtherFocusReason);
-    e->selectAll();
-    // The typed character replaces the selected text, as if typed into the editor.
-    if (bComTexto) e->insert(textoDigitado);
-}
-
 void CDadosEmpreendimentoDlg::FecharEditor() {
     auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
     if (!e) return;
@@ -238,42 +221,8 @@ void CDadosEmpreendimentoDlg::FecharEditor() {
 }
 
 bool CDadosEmpreendimentoDlg::PreTranslateMessage(QObject* pAlvo, QKeyEvent* t) {
-    const int k = t->key();
-    // Esc never closes the dialog nor leaves the editor.
-    if (k == Qt::Key_Escape) return true;
-    if (pAlvo == &m_gradeTaxas) {
-        const bool bEditavel = CelulaEditavel(m_gradeTaxas.GetRow(), m_gradeTaxas.GetCol());
-        if (k == Qt::Key_F2) {
-            if (bEditavel) AbrirEditor({}, false);
-            return true;
-        }
-        const QString texto = t->text();
-        const bool bCaractere = !texto.isEmpty() && texto[0].isPrint() &&
-                                !(t->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (bCaractere) {
-            if (bEditavel) AbrirEditor(texto, true);
-            return true;
-        }
-        return false;
-    }
-    if (pAlvo == m_editCelula.GetWidget()) {
-        auto* e = static_cast<QLineEdit*>(m_editCelula.GetWidget());
-        const bool bMarcar = t->modifiers() & Qt::ShiftModifier;
-        if (TeclaEnter(k)) {
-            FecharEditor();
-            return true;
-        }
-        // The caret keys stay in the editor: they never move the grid's cell or the focus.
-        switch (k) {
-        case Qt::Key_Left: e->cursorBackward(bMarcar); return true;
-        case Qt::Key_Right: e->cursorForward(bMarcar); return true;
-        case Qt::Key_Home: e->home(bMarcar); return true;
-        case Qt::Key_End: e->end(bMarcar); return true;
-        case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Tab: case Qt::Key_Backtab: return true;
-        default: return false;
-        }
-    }
-    return false;
+    return TeclaEditorCelula(m_gradeTaxas, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), pAlvo, t,
+                             CelulaEditavel(m_gradeTaxas.GetRow(), m_gradeTaxas.GetCol()), [this] { FecharEditor(); });
 }
 
 bool CDadosEmpreendimentoDlg::eventFilter(QObject* pAlvo, QEvent* pEvento) {

@@ -67,7 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent* pTecla) override;
 
 private:
-    void AbrirEditor(const QString& textoDigitado, bool bComTexto);
     void FecharEditor();
     double ValorCelula(long nLinha, long nColuna) const;
     CDocument* m_pDocumento = nullptr;
