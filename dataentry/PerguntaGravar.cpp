@@ -18,18 +18,24 @@ RespostaGravar PerguntarGravar(CQuorimexDoc& doc, const std::function<void()>& a
     if (armazenar) armazenar();
     if (invalidacao == InvalidacaoResultados::DepoisDeArmazenar) doc.InvalidarResultados(true, true);
 
-    RespostaGravar resultado = RespostaGravar::Gravado;
+    const RespostaGravar resultado = GravarEstudoAgora(doc);
+    doc.UpdateAllViews(nullptr);
+    return resultado;
+}
+
+RespostaGravar GravarEstudoAgora(CQuorimexDoc& doc) {
     const std::string caminho = doc.GetPathName();
     // A study never saved has no file yet: it stays modified and its first save asks for
     // the name.
     if (caminho.empty()) {
-        resultado = RespostaGravar::NaoGravado;
-    } else if (!doc.OnSaveDocument(caminho)) {
+        doc.SetModifiedFlag(true);
+        return RespostaGravar::NaoGravado;
+    }
+    if (!doc.OnSaveDocument(caminho)) {
         doc.SetModifiedFlag(true);
         AfxFormatMessageBox(IDP_FALHA_GRAVAR_ARQUIVO, std::filesystem::path(caminho).filename().string(),
                             MB_OK | MB_ICONEXCLAMATION);
-        resultado = RespostaGravar::NaoGravado;
+        return RespostaGravar::NaoGravado;
     }
-    doc.UpdateAllViews(nullptr);
-    return resultado;
+    return RespostaGravar::Gravado;
 }

@@ -26,3 +26,8 @@ enum class RespostaGravar {
 // record. The dialog closes on every answer but Cancelado.
 RespostaGravar PerguntarGravar(CQuorimexDoc& doc, const std::function<void()>& armazenar,
                                InvalidacaoResultados invalidacao);
+
+// The study saved to its own file now, as Sim saves it, without the question: Gravado, or
+// NaoGravado when the study has no file yet or the write failed (reported); the study then
+// stays modified.
+RespostaGravar GravarEstudoAgora(CQuorimexDoc& doc);

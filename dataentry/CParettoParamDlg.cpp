@@ -1,0 +1,159 @@
+// The Pareto thresholds dialog: a grid of two editable cells and the range check of Aplicar.
+#include "dataentry/CParettoParamDlg.h"
+
+#include "model/NumeroTexto.h"
+#include "platform/core/Documento.h"
+#include "platform/core/Prompt.h"
+#include "platform/core/TextoDecimal.h"
+#include "shell/EditorCelulaGrade.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int LIMITE_EDITOR = 6;
+const char* const kValorInconsistente = "Valor Inconsistente !";
+
+// A threshold as its cell shows it: "%6.2f" with the decimal comma, without leading blanks.
+std::string TextoLimite(double d) {
+    std::string s = FormatarComVirgula("%6.2f", d);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+// The run-time library's reading of a number with the decimal comma: as far as the text
+// is a number, 0 when it is none.
+double LerNumero(const std::string& texto) {
+    std::string s = texto;
+    for (char& c : s)
+        if (c == ',') c = '.';
+        else if (c == '.') c = ','; // a '.' ends the number, as it would with the comma locale
+    return strtod_l(s.c_str(), nullptr, LocaleNumericoC());
+}
+
+} // namespace
+
+CParettoParamDlg::CParettoParamDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+
+void CParettoParamDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_EDITOR_CELULA, m_editCelula);
+    DDX_Control(pDX, IDC_GRADE, m_grade);
+    if (!pDX->m_bSaveAndValidate) {
+        if (!m_btnAplicar.GetBotao())
+            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) m_btnAplicar.SubclassWindow(b);
+        if (!m_btnCancelar.GetBotao())
+            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDCANCEL))) m_btnCancelar.SubclassWindow(b);
+    }
+}
+
+bool CParettoParamDlg::CelulaEditavel(long nLinha, long nColuna) {
+    return (nLinha == LINHA_CUSTOS || nLinha == LINHA_RECEITAS) && nColuna == COLUNA_VALOR;
+}
+
+bool CParettoParamDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_btnCancelar.DefinirIcones(IDI_BOTAO_CANCELAR, 0);
+    m_btnAplicar.DefinirIcones(IDI_BOTAO_OK, 0);
+
+    CMSHFlexGrid& g = m_grade;
+    g.SetRows(3);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetOption52(0);
+    g.SetCellText(0, 0, "Diagrama de Paretto");
+    g.SetCellText(0, 1, "% a ser analisado");
+    g.SetCellText(LINHA_CUSTOS, 0, "Custos");
+    g.SetCellText(LINHA_RECEITAS, 0, "Receitas");
+    g.SetColWidth(0, 3000);
+    g.SetColWidth(1, 1600);
+    if (m_pEstudo) {
+        // A threshold of zero or below opens as an empty cell.
+        if (m_pEstudo->dParetoCustos > 0) g.SetCellText(LINHA_CUSTOS, COLUNA_VALOR, TextoLimite(m_pEstudo->dParetoCustos));
+        if (m_pEstudo->dParetoReceitas > 0)
+            g.SetCellText(LINHA_RECEITAS, COLUNA_VALOR, TextoLimite(m_pEstudo->dParetoReceitas));
+    }
+    g.SetRow(LINHA_CUSTOS);
+    g.SetCol(COLUNA_VALOR);
+    g.installEventFilter(this);
+
+    if (QWidget* e = m_editCelula.GetWidget()) {
+        e->hide();
+        m_editCelula.LimitText(LIMITE_EDITOR);
+        e->setParent(&g);
+        e->installEventFilter(this);
+    }
+    g.setFocus(Qt::OtherFocusReason);
+    // The grid has the focus.
+    return false;
+}
+
+bool CParettoParamDlg::EditorAberto() const {
+    QWidget* e = m_editCelula.GetWidget();
+    return e && !e->isHidden();
+}
+
+void CParettoParamDlg::FecharEditor() {
+    auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
+    if (!e) return;
+    e->hide();
+    char buf[64] = {};
+    e->text().toStdString().copy(buf, sizeof buf - 1);
+    double d = 0;
+    if (!LerValor(buf, d)) d = 0;
+    CMSHFlexGrid& g = m_grade;
+    g.SetText(TextoLimite(d));
+    g.setFocus(Qt::OtherFocusReason);
+    if (g.GetRow() == LINHA_CUSTOS) g.SetRow(LINHA_RECEITAS);
+}
+
+bool CParettoParamDlg::PreTranslateMessage(QObject* pAlvo, QKeyEvent* t) {
+    return TeclaEditorCelula(m_grade, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), pAlvo, t,
+                             CelulaEditavel(m_grade.GetRow(), m_grade.GetCol()), [this] { FecharEditor(); });
+}
+
+bool CParettoParamDlg::eventFilter(QObject* pAlvo, QEvent* pEvento) {
+    if (pEvento->type() == QEvent::KeyPress && (pAlvo == &m_grade || pAlvo == m_editCelula.GetWidget()))
+        return PreTranslateMessage(pAlvo, static_cast<QKeyEvent*>(pEvento));
+    return CDialog::eventFilter(pAlvo, pEvento);
+}
+
+void CParettoParamDlg::keyPressEvent(QKeyEvent* t) {
+    if (t->key() == Qt::Key_Escape) {
+        t->accept();
+        return;
+    }
+    CDialog::keyPressEvent(t);
+}
+
+double CParettoParamDlg::ValorCelula(long nLinha) const { return LerNumero(m_grade.GetCellText(nLinha, COLUNA_VALOR)); }
+
+void CParettoParamDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    // A threshold is a share of the whole: outside 0..100 it means nothing.
+    const double c = ValorCelula(LINHA_CUSTOS);
+    const double r = ValorCelula(LINHA_RECEITAS);
+    for (const auto& [d, nLinha] : {std::pair{c, LINHA_CUSTOS}, std::pair{r, LINHA_RECEITAS}}) {
+        if (!(d >= 0 && d <= 100)) {
+            AfxMessageBox(kValorInconsistente, MB_OK | MB_ICONEXCLAMATION);
+            m_grade.SetRow(nLinha);
+            m_grade.SetCol(COLUNA_VALOR);
+            m_grade.setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (m_pEstudo) {
+        const bool bMudou = m_pEstudo->dParetoCustos != c || m_pEstudo->dParetoReceitas != r;
+        m_pEstudo->dParetoCustos = c;
+        m_pEstudo->dParetoReceitas = r;
+        if (bMudou && m_pDocumento) m_pDocumento->SetModifiedFlag(true);
+    }
+    EndDialog(IDOK);
+}
