@@ -45,8 +45,24 @@ bool CQuorimexDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return false;
     m_pEstudo = new RegistroEstudo;
     InicializarRegistroEstudo(*m_pEstudo, s_pfnMargensPagina ? s_pfnMargensPagina() : MargensPagina{});
+
+    if (s_pfnDadosEmpreendimento && !s_pfnDadosEmpreendimento(*m_pEstudo)) return false;
+
+    // The item lists can only be read back from a saved file: a new study is saved at once,
+    // or it is not created.
+    SetModifiedFlag(true);
+    if (!SaveModified() || IsModified()) return false;
+
     m_bListasCarregadas = 0;
     return true;
+}
+
+void CQuorimexDoc::OnCloseDocument() {
+    if (m_bListasCarregadas) LiberarListas();
+    delete m_pEstudo;
+    m_pEstudo = nullptr;
+    CDocument::OnCloseDocument(); // may delete this document
+    if (!Hospedeiro().HaDocumentosAbertos() && s_pfnSemEstudosAbertos) s_pfnSemEstudosAbertos();
 }
 
 void CQuorimexDoc::Serialize(CArchive& ar) {
@@ -96,7 +112,11 @@ bool CQuorimexDoc::OnSaveDocument(const std::string& caminho) {
     RegistroEstudo& r = *m_pEstudo;
     if (m_bListasCarregadas) {
         // (a) the lists are loaded: the data-entry view's counts first, then the whole file
-        if (m_pEdicaoPendente && m_pEdicaoPendente->EdicaoModificada()) {
+        const bool bPendente = m_pEdicaoPendente && m_pEdicaoPendente->EdicaoModificada();
+        int anQuantidade[NUM_LISTAS_ITENS], anIncluidos[NUM_LISTAS_ITENS];
+        std::memcpy(anQuantidade, r.anQuantidade, sizeof anQuantidade);
+        std::memcpy(anIncluidos, r.anIncluidos, sizeof anIncluidos);
+        if (bPendente) {
             int k = r.nTipoDado;
             if (k >= TIPO_DADO_PRODUTOS && k <= TIPO_DADO_CUSTOS_VARIAVEIS) {
                 int lista = ListaDoTipoDado(k);
@@ -104,10 +124,18 @@ bool CQuorimexDoc::OnSaveDocument(const std::string& caminho) {
                 r.anIncluidos[lista] = m_pEdicaoPendente->IncluidosEdicao();
             }
             if (m_pEdicaoPendente->ValoresAlteradosEdicao()) r.bCalculado = 0;
+        }
+        if (!GravarArquivoEstudo(caminho, this)) {
+            // The file keeps its old records, so the record keeps the counts that describe
+            // them (a later head-only save must not write others), and the edit stays pending.
+            std::memcpy(r.anQuantidade, anQuantidade, sizeof anQuantidade);
+            std::memcpy(r.anIncluidos, anIncluidos, sizeof anIncluidos);
+            return false;
+        }
+        if (bPendente) {
             m_pEdicaoPendente->EdicaoGravada();
             UpdateAllViews(m_pEdicaoPendente->VisaoEdicao(), HINT_DADOS_ALTERADOS);
         }
-        if (!GravarArquivoEstudo(caminho, this)) return false;
     } else if (GetPathName().empty()) {
         // (b) a new study: the record alone
         if (!GravarArquivoEstudo(caminho, this)) return false;

@@ -40,6 +40,7 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& caminho) override;
     bool OnSaveDocument(const std::string& caminho) override;
+    void OnCloseDocument() override;
 
     bool CarregarListas();
     void LiberarListas();
@@ -48,6 +49,12 @@ public:
     // Where a new study takes its page margins from: the application's last ones (its
     // "PageMargin" option). Without a provider, the default margins.
     static MargensPagina (*s_pfnMargensPagina)();
+
+    // The enterprise data a new study asks for (dialog 154 on the record, no parent): false
+    // when the user cancels. Without a provider the record keeps its defaults.
+    static inline bool (*s_pfnDadosEmpreendimento)(RegistroEstudo& estudo) = nullptr;
+    // Called once no document at all is open any more (the navigation tree empties).
+    static inline void (*s_pfnSemEstudosAbertos)() = nullptr;
 
     // The list of an IndiceQuantidade (null while the lists are not loaded).
     CListaItens* GetLista(int nIndiceQuantidade) const;

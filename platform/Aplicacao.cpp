@@ -277,6 +277,12 @@ void CWinApp::FecharJanelasDocumento(CDocument* pDoc) {
     for (CFrameWnd* f : frames) f->DestroyWindow();
 }
 
+bool CWinApp::HaDocumentosAbertos() const {
+    for (const auto& t : m_templates)
+        if (!t->GetDocuments().empty()) return true;
+    return false;
+}
+
 void CWinApp::LoadStdProfileSettings(unsigned nMaxMRU) {
     m_nMaxRecentes = nMaxMRU;
     m_recentes.clear();

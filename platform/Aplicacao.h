@@ -119,6 +119,7 @@ public:
     // HospedeiroDocumentos
     void AdicionarArquivoRecente(const std::string& caminho) override { AddToRecentFileList(caminho); }
     void FecharJanelasDocumento(CDocument* pDoc) override;
+    bool HaDocumentosAbertos() const override;
 
     std::string m_pszAppName;
     std::string m_pszRegistryKey;

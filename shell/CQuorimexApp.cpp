@@ -4,6 +4,7 @@
 #include "model/CQuorimexDoc.h"
 #include "platform/core/TextoDecimal.h"
 #include "shell/CBotaoImagem.h"
+#include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CMainFrame.h"
 
 #include <QDesktopServices>
@@ -299,6 +300,11 @@ bool CQuorimexApp::InitInstance() {
             m.nInferior = app->m_rectMargemPagina.bottom;
         }
         return m;
+    };
+    // A new study asks for its enterprise data: dialog 154 on the record, without a parent.
+    CQuorimexDoc::s_pfnDadosEmpreendimento = [](RegistroEstudo& r) {
+        CDadosEmpreendimentoDlg dlg(&r, nullptr);
+        return dlg.DoModal() == IDOK;
     };
     AddDocTemplate(new CMultiDocTemplate(IDR_ESTUDO, RUNTIME_CLASS(CQuorimexDoc),
                                          g.pFrameEstudo ? g.pFrameEstudo : RUNTIME_CLASS(CMDIChildWnd),

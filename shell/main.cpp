@@ -1,5 +1,5 @@
 // The program: one application object, run by the platform.
-#include "shell/CEstudo1View.h"
+#include "shell/CChildFrame.h"
 #include "shell/CQuorimexApp.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QGuiApplication::setDesktopFileName("quorimex");
-    CQuorimexApp::ganchos().pViewEstudo = RUNTIME_CLASS(CEstudo1View);
+    LigarJanelasEstudo();
     CQuorimexApp app;
     return ExecutarAplicacao(app);
 }

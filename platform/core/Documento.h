@@ -52,6 +52,8 @@ public:
     virtual void AdicionarArquivoRecente(const std::string& caminho) {}
     // Closes (destroys) every frame showing the document; the frames delete their views.
     virtual void FecharJanelasDocumento(CDocument* pDoc) {}
+    // Whether any document at all is still open.
+    virtual bool HaDocumentosAbertos() const { return false; }
 };
 
 // A command target: Close, Save and Save As are its own commands.

@@ -2,7 +2,9 @@
 #include "model/CQuorimexDoc.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Relogio.h"
+#include "resources/ids.h"
 #include "support/PastaTemporaria.h"
+#include "support/PromptsRoteirizados.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +178,14 @@ TEST(EstudoNovo, TemORegistroPadraoComAsMargensDaAplicacaoESalvaSoOCabecalho) {
         m.nInferior = 1300;
         return m;
     };
+    // A new study is saved at once.
+    PastaTemporaria pasta;
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDYES).EsperarArquivo(pasta / "novo.qrx");
     CQuorimexDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     CQuorimexDoc::s_pfnMargensPagina = nullptr;
+    EXPECT_EQ(LerBytes(pasta / "novo.qrx").size(), 13520u);
     ASSERT_NE(doc.m_pEstudo, nullptr);
     EXPECT_EQ(std::memcmp(doc.m_pEstudo, "Quorimex 1.561352\0", 18), 0);
     EXPECT_EQ(doc.m_pEstudo->nMargemEsquerda, 1000);
@@ -187,10 +194,6 @@ TEST(EstudoNovo, TemORegistroPadraoComAsMargensDaAplicacaoESalvaSoOCabecalho) {
     EXPECT_EQ(doc.m_pEstudo->nMargemInferior, 1300);
     EXPECT_FALSE(doc.m_bListasCarregadas);
     EXPECT_FALSE(doc.IsModified());
-
-    PastaTemporaria pasta;
-    ASSERT_TRUE(doc.OnSaveDocument(pasta / "novo.qrx"));
-    EXPECT_EQ(LerBytes(pasta / "novo.qrx").size(), 13520u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/Perfil.h"
+#include "support/ExecucaoRoteirizada.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
@@ -178,10 +179,14 @@ TEST_F(Aplicacao, FileNewOpensAStudyOnlyForTheFirstIndex) {
     Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
     EXPECT_TRUE(Documentos().empty()) << "cancelled";
     m_nRespostaNovo = IDOK;
+    // The new study's enterprise data accepted as they come, then saved at once.
+    ExecucaoRoteirizada dados([](CDialog&) { return IDOK; });
+    PastaTemporaria pasta;
+    m_prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDYES).EsperarArquivo(pasta / "novo.qrx");
     Frame()->SendMessage(WM_COMMAND, ID_FILE_NEW);
     ASSERT_EQ(Documentos().size(), 1u);
     EXPECT_NE(dynamic_cast<CQuorimexDoc*>(Documentos().front()), nullptr);
-    EXPECT_EQ(Documentos().front()->GetTitle(), "Estudo1-1");
+    EXPECT_EQ(Documentos().front()->GetTitle(), "novo.qrx");
 }
 
 TEST_F(Aplicacao, OptionsHaveTheirDefaultsAndRoundTrip) {

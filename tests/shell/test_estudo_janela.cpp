@@ -1,0 +1,408 @@
+// The study window: its guards and their messages, which commands close the study's windows,
+// the data-entry and result windows it opens into the document's aSlots, the initial-parameters
+// popup, the gallery's enabling, the save question of its close and its closing of the
+// study's windows.
+#include "ProgramaEstudo.h"
+
+#include "model/RegistroEstudo.h"
+#include "shell/CPropriedadesDlg.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A window registered in one of the study's aSlots; it notes whether it was asked to close
+// (its own save question) rather than destroyed.
+class JanelaSubstituta : public CMDIChildWnd {
+public:
+    void OnClose() override { ++s_nPerguntadas; }
+    static inline int s_nPerguntadas = 0;
+};
+
+// Whether a window is gone or going (it is deleted from the event loop).
+bool Destruida(const QPointer<QWidget>& p) {
+    if (p.isNull()) return true;
+    CWnd* w = JanelaDe(p);
+    return w && w->IsDestroying();
+}
+
+// A view class whose view cannot be made: its frame fails to open.
+const CRuntimeClass* ClasseViewImpossivel() {
+    static const CRuntimeClass c = [] {
+        CRuntimeClass r;
+        r.m_lpszClassName = "ViewImpossivel";
+        r.criarView = []() -> CView* { return nullptr; };
+        return r;
+    }();
+    return &c;
+}
+
+class EstudoJanela : public ProgramaEstudo {
+protected:
+    void SetUp() override {
+        ProgramaEstudo::SetUp();
+        JanelaSubstituta::s_nPerguntadas = 0;
+        m_pJanela = NovoEstudo();
+        ASSERT_NE(m_pJanela, nullptr);
+        m_pDoc = m_pJanela->Documento();
+        ASSERT_NE(m_pDoc, nullptr);
+    }
+    void TearDown() override {
+        for (auto& [nId, acao] : m_substituidas) CChildFrame::InstalarAcao(nId, std::move(acao));
+        CChildFrame::classesDados() = {};
+        CChildFrame::classeCenarios() = nullptr;
+        ProgramaEstudo::TearDown();
+    }
+    // A stand-in action for a command: it counts its runs.
+    void Substituir(unsigned nId) {
+        m_substituidas.emplace(nId, CChildFrame::InstalarAcao(nId, [this, nId](CChildFrame&) { ++m_execucoes[nId]; }));
+    }
+    RegistroEstudo& Estudo() { return *m_pDoc->m_pEstudo; }
+    void Contagens(int nProdutos, int nInsumos, int nDemais, int nFixos, int nVariaveis) {
+        Estudo().anQuantidade[QTD_PRODUTOS] = nProdutos;
+        Estudo().anQuantidade[QTD_INSUMOS_PRINCIPAIS] = nInsumos;
+        Estudo().anQuantidade[QTD_DEMAIS_INSUMOS] = nDemais;
+        Estudo().anQuantidade[QTD_CUSTOS_FIXOS] = nFixos;
+        Estudo().anQuantidade[QTD_CUSTOS_VARIAVEIS] = nVariaveis;
+    }
+    // A stand-in window in a slot of the document.
+    QPointer<QWidget> Registrar(CFrameWnd* CQuorimexDoc::*pSlot) {
+        auto* f = new JanelaSubstituta;
+        EXPECT_TRUE(f->LoadFrame(IDR_ESTUDO, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, Principal(), nullptr));
+        m_pDoc->*pSlot = f;
+        return QPointer<QWidget>(f);
+    }
+    // What the menu item of a command shows, asked as the menu asks.
+    bool Habilitado(unsigned nId) {
+        CCmdUI ui;
+        ui.m_nID = nId;
+        return ui.DoUpdate(m_pJanela, true) && ui.m_bEnabled;
+    }
+    void Comando(unsigned nId) { m_pJanela->SendMessage(WM_COMMAND, nId); }
+
+    CChildFrame* m_pJanela = nullptr;
+    CQuorimexDoc* m_pDoc = nullptr;
+    std::map<unsigned, int> m_execucoes;
+    std::map<unsigned, CChildFrame::Acao> m_substituidas;
+};
+
+// ---------------------------------------------------------------- guards
+struct CasoGuarda {
+    unsigned nId;
+    // The counts: products, main inputs, other inputs, fixed costs, variable costs.
+    int anContagens[5];
+    unsigned nMensagem; // 0: the guards pass and the action runs
+};
+
+TEST_F(EstudoJanela, GuardsAreTestedInOrderWithTheirWarnings) {
+    const CasoGuarda casos[] = {
+        {ID_VARIACAO_PRODUTOS, {0, 1, 1, 1, 1}, 266},
+        {ID_VARIACAO_INSUMOS_PRINCIPAIS, {1, 0, 1, 1, 1}, 267},
+        {ID_VARIACAO_DEMAIS_INSUMOS, {1, 1, 0, 1, 1}, 268},
+        {ID_ALIQUOTAS_PRODUTOS, {0, 1, 1, 1, 1}, 266},
+        {ID_ALIQUOTAS_INSUMOS_PRINCIPAIS, {1, 0, 1, 1, 1}, 267},
+        {ID_ALIQUOTAS_DEMAIS_INSUMOS, {1, 1, 0, 1, 1}, 268},
+        {ID_CAPITAL_GIRO_PRODUTOS, {0, 1, 1, 1, 1}, 266},
+        {ID_CAPITAL_GIRO_INSUMOS_PRINCIPAIS, {1, 0, 1, 1, 1}, 267},
+        {ID_CAPITAL_GIRO_DEMAIS_INSUMOS, {1, 1, 0, 1, 1}, 268},
+        {ID_CAPITAL_GIRO_CUSTOS_VARIAVEIS, {1, 1, 1, 1, 0}, 294},
+        {ID_CAPITAL_GIRO_CUSTOS_FIXOS, {1, 1, 1, 0, 1}, 293},
+        // Fixed costs without variable ones: the fixed-cost terms open.
+        {ID_CAPITAL_GIRO_CUSTOS_FIXOS, {0, 0, 0, 1, 0}, 0},
+        {ID_CAPITAL_GIRO_CUSTOS_VARIAVEIS, {0, 0, 0, 1, 0}, 294},
+        // Two guards: main inputs first, then products.
+        {ID_DADOS_BALANCO_MASSA, {0, 0, 0, 0, 0}, 267},
+        {ID_DADOS_BALANCO_MASSA, {0, 1, 0, 0, 0}, 266},
+        {ID_DADOS_BALANCO_MASSA, {1, 0, 0, 0, 0}, 267},
+        {ID_DADOS_BALANCO_MASSA, {1, 1, 0, 0, 0}, 0},
+        {ID_DADOS_NECESSIDADE_INSUMOS, {0, 0, 0, 0, 0}, 267},
+        {ID_DADOS_NECESSIDADE_INSUMOS, {0, 1, 0, 0, 0}, 266},
+        {ID_DADOS_NECESSIDADE_INSUMOS, {1, 1, 0, 0, 0}, 0},
+        {ID_FERRAMENTAS_CALCULAR, {0, 0, 0, 0, 0}, 267},
+        {ID_FERRAMENTAS_CALCULAR, {0, 1, 0, 0, 0}, 266},
+        {ID_FERRAMENTAS_CALCULAR, {1, 1, 0, 0, 0}, 0},
+        {ID_VARIACAO_PRODUTOS, {1, 0, 0, 0, 0}, 0},
+        {ID_ALIQUOTAS_DEMAIS_INSUMOS, {0, 0, 1, 0, 0}, 0},
+    };
+    for (const CasoGuarda& c : casos) Substituir(c.nId);
+    for (const CasoGuarda& c : casos) {
+        const int* n = c.anContagens;
+        Contagens(n[0], n[1], n[2], n[3], n[4]);
+        int nAntes = m_execucoes[c.nId];
+        std::size_t nMensagens = m_prompts.m_mensagens.size();
+        if (c.nMensagem) m_prompts.EsperarMensagem(c.nMensagem, IDOK);
+        Comando(c.nId);
+        std::string nome = std::to_string(c.nId) + " / " + std::to_string(c.nMensagem);
+        if (c.nMensagem) {
+            EXPECT_EQ(m_execucoes[c.nId], nAntes) << nome << ": nothing more after a failed guard";
+            ASSERT_EQ(m_prompts.m_mensagens.size(), nMensagens + 1) << nome;
+            EXPECT_EQ(m_prompts.m_mensagens.back().nTipo, unsigned(MB_OK | MB_ICONWARNING)) << nome;
+        } else {
+            EXPECT_EQ(m_execucoes[c.nId], nAntes + 1) << nome;
+            EXPECT_EQ(m_prompts.m_mensagens.size(), nMensagens) << nome;
+        }
+    }
+}
+
+TEST_F(EstudoJanela, GuardMessagesHaveTheirTexts) {
+    const std::pair<unsigned, const char*> textos[] = {
+        {266, "É necessário definir pelo menos um produto!"},
+        {267, "É necessário definir pelo menos uma metéria prima!"},
+        {268, "É necessário definir pelo menos um insumo!"},
+        {293, "É necessário definir os Custos Fixos!"},
+        {294, "É necessário definir os Custos Variáveis!"},
+    };
+    for (auto [nId, texto] : textos) EXPECT_EQ(CarregarString(nId), texto) << nId;
+    // A guarded command whose window does not exist yet still answers its guard.
+    m_prompts.EsperarMensagem(266, IDOK);
+    Comando(ID_VARIACAO_PRODUTOS);
+    EXPECT_EQ(m_prompts.m_mensagens.back().texto, textos[0].second);
+}
+
+// ---------------------------------------------------------------- enabling
+TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled) {
+    for (unsigned nId : {ID_ARQUIVO_PROPRIEDADES, ID_FERRAMENTAS_CALCULAR, ID_DADOS_EMPREENDIMENTO, ID_PARAMETROS_INICIAIS})
+        EXPECT_TRUE(Habilitado(nId)) << nId;
+    // Data kinds wait for the data-entry window; result windows and the missing dialogs for
+    // their classes.
+    for (unsigned nId : {ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_CENARIO_OTIMISTA, ID_AVALIACAO_FLUXO_CAIXA,
+                         ID_FILE_PAGE_SETUP, ID_AVALIACAO_VALOR_ADOTADO, ID_FERRAMENTAS_RESULTADOS})
+        EXPECT_FALSE(Habilitado(nId)) << nId;
+    CChildFrame::classesDados() = {RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView)};
+    EXPECT_TRUE(Habilitado(ID_DADOS_PRODUTOS));
+    EXPECT_TRUE(Habilitado(ID_VARIACAO_PRODUTOS)) << "a guard does not disable: it answers when chosen";
+    // Every command of the table has its status-bar prompt, but the four without one.
+    for (const CChildFrame::Comando& c : CChildFrame::Tabela()) {
+        bool bSemPrompt = c.nId == ID_EQUIPAMENTOS_MANUTENCAO || c.nId == ID_EQUIPAMENTOS_CAIRES ||
+                          c.nId == ID_CAPITAL_GIRO_CUSTOS_VARIAVEIS || c.nId == ID_CAPITAL_GIRO_CUSTOS_FIXOS;
+        EXPECT_EQ(CarregarString(c.nId).empty(), bSemPrompt) << c.nId;
+    }
+    EXPECT_EQ(CarregarString(ID_DADOS_EMPREENDIMENTO), "Definir Taxas Financeiras do Empreendimento\nTaxas");
+}
+
+TEST(Menu176, CarriesEveryStudyCommandButTheToolbarOnes) {
+    const Menu* m = recursos::MenuDe(176);
+    ASSERT_NE(m, nullptr);
+    std::map<unsigned, int> vezes;
+    int nProfundidade = 0;
+    std::vector<std::string> topo;
+    for (const ItemMenu& it : m->itens) {
+        if (it.tipo == ItemMenu::Popup && nProfundidade++ == 0) topo.push_back(it.texto);
+        if (it.tipo == ItemMenu::FimPopup) --nProfundidade;
+        if (it.tipo == ItemMenu::Item) ++vezes[it.nId];
+    }
+    EXPECT_EQ(nProfundidade, 0);
+    EXPECT_EQ(topo, (std::vector<std::string>{"&Arquivo", "&Editar", "&Inserir", "F&ormatar", "E&xibir", "&Dados",
+                                              "&Ferramentas", "&Tabelas", "&Gráficos", "&Janela", "&Ajuda"}));
+    for (const CChildFrame::Comando& c : CChildFrame::Tabela()) {
+        bool bSoBarra = c.nId == ID_PARAMETROS_INICIAIS || c.nId == ID_CENARIO_EM_ESTUDO || c.nId == ID_DADOS_EMPREENDIMENTO;
+        bool bDuasVezes = c.nId == ID_PARETTO_RECEITAS || c.nId == ID_PARETTO_CUSTOS;
+        EXPECT_EQ(vezes[c.nId], bSoBarra ? 0 : bDuasVezes ? 2 : 1) << c.nId;
+    }
+}
+
+TEST_F(EstudoJanela, TheGalleryWaitsForTheCalculation) {
+    Substituir(ID_GRAFICOS_GALERIA);
+    Estudo().bCalculado = 0;
+    EXPECT_FALSE(Habilitado(ID_GRAFICOS_GALERIA));
+    Comando(ID_GRAFICOS_GALERIA);
+    EXPECT_EQ(m_execucoes[ID_GRAFICOS_GALERIA], 0) << "not calculated: the command does nothing";
+    Estudo().bCalculado = 1;
+    EXPECT_TRUE(Habilitado(ID_GRAFICOS_GALERIA));
+    Comando(ID_GRAFICOS_GALERIA);
+    EXPECT_EQ(m_execucoes[ID_GRAFICOS_GALERIA], 1);
+}
+
+// ---------------------------------------------------------------- the study's windows
+TEST_F(EstudoJanela, SomeCommandsLeaveTheOpenWindowsOpenAndTheOthersCloseThemFirst) {
+    struct Caso {
+        unsigned nId;
+        bool bFecha;
+    };
+    const Caso casos[] = {
+        {ID_AVALIACAO_VALOR_ADOTADO, false}, {ID_ARQUIVO_PROPRIEDADES, false}, {ID_FILE_PAGE_SETUP, false},
+        {ID_PARAMETROS_INICIAIS, false},     {ID_PARETTO_PARAMETROS, true},    {ID_ALIQUOTAS_IR_CS, true},
+        {ID_CAPITAL_GIRO_PARAMETROS, true},  {ID_REEDICAO_DADOS_DEPRECIACAO, true},
+        {ID_REEDICAO_PARAMETROS, true},      {ID_REEDICAO_RESULTADOS, true},   {ID_EQUIPAMENTOS_OPCOES, true},
+        {ID_EQUIPAMENTOS_MANUTENCAO, true},  {ID_CENARIO_EM_ESTUDO, true},     {ID_DADOS_EMPREENDIMENTO, true},
+    };
+    // Properties, the popup and the enterprise data run themselves here, answered with Cancel.
+    ExecucaoRoteirizada cancelar([](CDialog&) { return IDCANCEL; });
+    auto anterior = InstalarEscolhaPopup([](const auto&) { return 0u; });
+    for (const Caso& c : casos) {
+        if (c.nId != ID_ARQUIVO_PROPRIEDADES && c.nId != ID_PARAMETROS_INICIAIS && c.nId != ID_DADOS_EMPREENDIMENTO)
+            Substituir(c.nId);
+        QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
+        QPointer<QWidget> dados = Registrar(&CQuorimexDoc::m_pFrameDados);
+        Comando(c.nId);
+        EXPECT_EQ(Destruida(receitas), c.bFecha) << c.nId;
+        EXPECT_EQ(Destruida(dados), c.bFecha) << c.nId;
+        EXPECT_EQ(m_pDoc->m_pFrameReceitas == nullptr, c.bFecha) << c.nId;
+        EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0) << c.nId << ": destroyed, not asked";
+        if (m_substituidas.count(c.nId)) {
+            EXPECT_EQ(m_execucoes[c.nId], 1) << c.nId;
+        }
+        m_pJanela->FecharJanelasResultado();
+    }
+    InstalarEscolhaPopup(anterior);
+}
+
+TEST_F(EstudoJanela, ClosingTheWindowsDestroysAllThirteenSlots) {
+    using Slot = CFrameWnd* CQuorimexDoc::*;
+    const Slot aSlots[] = {
+        &CQuorimexDoc::m_pFrameDados,           &CQuorimexDoc::m_pFrameBalancoMassa,
+        &CQuorimexDoc::m_pFrameCenarios,        &CQuorimexDoc::m_pFrameFluxoCaixa,
+        &CQuorimexDoc::m_pFrameNecessidade,     &CQuorimexDoc::m_pFrameCapitalGiro,
+        &CQuorimexDoc::m_pFrameParettoReceitas, &CQuorimexDoc::m_pFrameParettoCustos,
+        &CQuorimexDoc::m_pFrameReceitas,        &CQuorimexDoc::m_pFrameCustoTotal,
+        &CQuorimexDoc::m_pFrameAvaliacao,       &CQuorimexDoc::m_pFrameDepreciacao,
+        &CQuorimexDoc::m_pFrameGaleria,
+    };
+    std::vector<QPointer<QWidget>> janelas;
+    for (auto slot : aSlots) janelas.push_back(Registrar(slot));
+    m_pJanela->FecharJanelasResultado();
+    for (std::size_t i = 0; i < janelas.size(); ++i) {
+        EXPECT_TRUE(Destruida(janelas[i])) << i;
+        EXPECT_EQ(m_pDoc->*aSlots[i], nullptr) << i;
+    }
+    EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0);
+    EXPECT_FALSE(m_pJanela->IsDestroying());
+}
+
+TEST_F(EstudoJanela, ADataKindIsWrittenThenTheDataEntryWindowOpensInItsSlot) {
+    CChildFrame::classesDados() = {RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView)};
+    const std::pair<unsigned, int> casos[] = {
+        {ID_DADOS_PRODUTOS, 1},         {ID_DADOS_DEMAIS_INSUMOS, 3},  {ID_REEDICAO_EXISTENTES, 7},
+        {ID_EQUIPAMENTOS_CRITICIDADE, 8}, {ID_EQUIPAMENTOS_OBSOLETISMO, 9}, {ID_EQUIPAMENTOS_CAIRES, 10},
+        {ID_CUSTOS_FIXOS, 14},          {ID_CUSTOS_VARIAVEIS, 15},
+    };
+    for (auto [nId, k] : casos) {
+        CFrameWnd* pAnterior = m_pDoc->m_pFrameDados;
+        QPointer<QWidget> anterior(pAnterior ? pAnterior->GetWidget() : nullptr);
+        QPointer<QWidget> fluxo = Registrar(&CQuorimexDoc::m_pFrameFluxoCaixa);
+        Comando(nId);
+        EXPECT_EQ(Estudo().nTipoDado, k) << nId;
+        ASSERT_NE(m_pDoc->m_pFrameDados, nullptr) << nId;
+        EXPECT_NE(m_pDoc->m_pFrameDados, pAnterior) << nId;
+        EXPECT_EQ(m_pDoc->m_pFrameDados->DocumentoProprio(), m_pDoc) << nId;
+        EXPECT_EQ(m_pDoc->m_pFrameDados->GetResourceId(), 176u) << nId;
+        EXPECT_TRUE(Destruida(fluxo)) << nId << ": the study's windows close first";
+        if (pAnterior) {
+            EXPECT_TRUE(Destruida(anterior)) << nId;
+        }
+    }
+}
+
+TEST_F(EstudoJanela, ScenarioCommandsSetTheScenarioThenOpenItsView) {
+    CChildFrame::classeCenarios() = RUNTIME_CLASS(CView);
+    for (unsigned nId = ID_CENARIO_BASICO; nId <= ID_CENARIO_PESSIMISTA_MAXIMO; ++nId) {
+        Comando(nId);
+        EXPECT_EQ(m_pDoc->m_nCenarioTabelas, int(nId - ID_CENARIO_BASICO)) << nId;
+        ASSERT_NE(m_pDoc->m_pFrameCenarios, nullptr) << nId;
+    }
+    Comando(ID_CENARIO_OTIMISTA_MAXIMO);
+    EXPECT_EQ(m_pDoc->m_nCenarioTabelas, 3) << "Otimista Máximo is scenario 3";
+}
+
+TEST_F(EstudoJanela, AWindowThatCannotBeMadeLeavesItsSlotEmpty) {
+    QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
+    EXPECT_EQ(m_pJanela->AbrirJanela(&CQuorimexDoc::m_pFrameFluxoCaixa, ClasseViewImpossivel()), nullptr);
+    EXPECT_EQ(m_pDoc->m_pFrameFluxoCaixa, nullptr);
+    EXPECT_TRUE(Destruida(receitas));
+    // A result window that opens takes its slot, and gives it back when it goes.
+    CFrameWnd* f = m_pJanela->AbrirJanela(&CQuorimexDoc::m_pFrameFluxoCaixa, RUNTIME_CLASS(CView));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(m_pDoc->m_pFrameFluxoCaixa, f);
+    f->DestroyWindow();
+    EXPECT_EQ(m_pDoc->m_pFrameFluxoCaixa, nullptr);
+    EXPECT_EQ(m_pDoc->GetViews().size(), 1u) << "the summary alone";
+}
+
+// ---------------------------------------------------------------- popup and dialogs
+TEST_F(EstudoJanela, TheInitialParametersPopupSendsTheChosenCommand) {
+    Substituir(ID_DADOS_DEMAIS_INSUMOS);
+    std::vector<std::pair<unsigned, bool>> itens;
+    auto anterior = InstalarEscolhaPopup([&](const std::vector<std::pair<unsigned, bool>>& e) {
+        itens = e;
+        return unsigned(ID_DADOS_DEMAIS_INSUMOS);
+    });
+    QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
+    Comando(ID_PARAMETROS_INICIAIS);
+    InstalarEscolhaPopup(anterior);
+    EXPECT_EQ(m_execucoes[ID_DADOS_DEMAIS_INSUMOS], 1);
+    const std::vector<std::pair<unsigned, bool>> esperados = {
+        {ID_DADOS_PRODUTOS, false},    {ID_DADOS_INSUMOS_PRINCIPAIS, false},    {ID_DADOS_DEMAIS_INSUMOS, true},
+        {ID_VARIACAO_PRODUTOS, false}, {ID_VARIACAO_INSUMOS_PRINCIPAIS, false}, {ID_VARIACAO_DEMAIS_INSUMOS, false},
+    };
+    EXPECT_EQ(itens, esperados) << "the items in order, each as its own command's state";
+    EXPECT_FALSE(Destruida(receitas)) << "the stand-in does not close; the popup itself closes nothing";
+}
+
+TEST_F(EstudoJanela, EnterpriseDataClearsTheResultsAndUpdatesTheViewsUnlessCancelled) {
+    for (int nResposta : {IDCANCEL, IDOK}) {
+        Estudo().bCalculado = 1;
+        Estudo().adValorEconomico[2] = 55;
+        Estudo().dValorReedicao = 77;
+        Estudo().dValorEquipamentos = 99;
+        ExecucaoRoteirizada execucao([&](CDialog& d) {
+            EXPECT_EQ(d.IdModelo(), unsigned(IDD_DADOS_EMPREENDIMENTO));
+            if (nResposta == IDOK) DadosValidos(static_cast<CDadosEmpreendimentoDlg&>(d));
+            return d.Resultado();
+        });
+        m_pDoc->SetModifiedFlag(false);
+        Comando(ID_DADOS_EMPREENDIMENTO);
+        bool bAplicou = nResposta == IDOK;
+        EXPECT_EQ(Estudo().bCalculado, bAplicou ? 0 : 1) << nResposta;
+        EXPECT_EQ(Estudo().adValorEconomico[2], bAplicou ? 0.0 : 55.0) << nResposta;
+        EXPECT_EQ(Estudo().dValorReedicao, bAplicou ? 0.0 : 77.0) << nResposta;
+        EXPECT_EQ(Estudo().dValorEquipamentos, 99.0) << nResposta;
+        EXPECT_EQ(m_pDoc->IsModified(), bAplicou) << nResposta;
+    }
+}
+
+TEST_F(EstudoJanela, PropertiesRunOnTheStudyAndItsRecord) {
+    std::vector<unsigned> dialogos;
+    ExecucaoRoteirizada execucao([&](CDialog& d) {
+        dialogos.push_back(d.IdModelo());
+        if (auto* p = dynamic_cast<CPropriedadesDlg*>(&d)) {
+            EXPECT_EQ(p->m_pDoc, m_pDoc);
+            EXPECT_EQ(p->m_pEstudo, m_pDoc->m_pEstudo);
+        }
+        return IDCANCEL;
+    });
+    Comando(ID_ARQUIVO_PROPRIEDADES);
+    EXPECT_EQ(dialogos, std::vector<unsigned>{IDD_PROPRIEDADES});
+}
+
+// ---------------------------------------------------------------- closing the study window
+TEST_F(EstudoJanela, CloseAsksToSaveCancelKeepsItAndItsWindowsGoWithoutTheirQuestion) {
+    m_pDoc->SetModifiedFlag(true);
+    QPointer<QWidget> dados = Registrar(&CQuorimexDoc::m_pFrameDados);
+    QPointer<QWidget> janela(m_pJanela);
+    m_prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDCANCEL);
+    m_pJanela->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(m_pJanela->IsDestroying());
+    EXPECT_FALSE(Destruida(dados));
+    ASSERT_EQ(Documentos().size(), 1u);
+
+    m_prompts.EsperarMensagem(IDP_PERGUNTA_SALVAR, IDNO);
+    m_pJanela->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(Destruida(dados));
+    EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0) << "the data-entry frame's own question is not asked";
+    EXPECT_TRUE(Documentos().empty());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());
+}
+
+TEST_F(EstudoJanela, AStudyWindowShowsMaximisedWhateverItIsTold) {
+    m_pJanela->ActivateFrame(SW_SHOWNORMAL);
+    EXPECT_TRUE(m_pJanela->SubJanela()->isMaximized());
+}
+
+} // namespace
