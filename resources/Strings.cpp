@@ -17,6 +17,8 @@ struct Entrada {
 constexpr Entrada kTabela[] = {
     {IDP_FALHA_OLE, "Inicialização OLE falhou. O Dunmor não poderá continuar."},
     {IDP_FALHA_RICHEDIT, "Não foi possível carregar o controle RichEdit control DLL.  O arquivo RICHED32.DLL pode estar perdido ou corrompido."},
+    {IDP_TAMANHO_INVALIDO, "Número inválido."},
+    {IDP_TAMANHO_FORA_FAIXA, "O número deverá estar entre 1 e 1638."},
     {IDR_MAINFRAME, "Quorimex"},
     {IDS_TIPO_TEXTO, "Text Document\nText Documents (*.txt)\n*.txt\nText Document"},
     {IDS_TIPO_RTF, "Rich Text Format (RTF)\nRich Text Format (*.rtf)\n*.rtf\nRich Text Document"},
@@ -28,6 +30,8 @@ constexpr Entrada kTabela[] = {
     {IDS_TIPO_EXECUTAVEL, "Executável\nExecutável (*.exe)\n*.exe"},
     {IDS_TIPO_TEXTO_DOS, "Documento Texto no formato MS-DOS\nDocumento Texto no formato MS-DOS (*.txt)\n*.txt\nTexto MS-DOS"},
     {IDR_ESTUDO, "\nEstudo1-\nEstudo1-\nArquivos Quorimex (*.qrx)\n.qrx\nQuorimex.Document\nArquivo do Quorimex"},
+    {IDS_DICA_NOME_FONTE, "Troca a fonte na seleção\nFonte"},
+    {IDS_DICA_TAMANHO_FONTE, "Troca o tamanho da fonte selecionada\nTamanho da Fonte"},
     {IDS_FORMATAR, "Formatar"},
     {IDS_UNIDADE_ASPAS, "\""},
     {IDS_UNIDADE_IN, "in"},

@@ -20,6 +20,11 @@ enum : unsigned {
     IDS_TIPO_EXECUTAVEL = 169,
     IDS_TIPO_TEXTO_DOS = 172,
 
+    // The format bar: its boxes' tips, the size box's checks.
+    IDP_TAMANHO_INVALIDO = 126,
+    IDP_TAMANHO_FORA_FAIXA = 127,
+    IDS_DICA_NOME_FONTE = 200,
+    IDS_DICA_TAMANHO_FONTE = 202,
     // Main frame and the report editor's measurement units.
     IDS_FORMATAR = 203,
     IDS_UNIDADE_ASPAS = 206,

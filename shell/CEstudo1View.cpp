@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QToolBar>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -114,7 +113,8 @@ void CEstudo1View::OnInitialUpdate() {
     CView::OnInitialUpdate();
     m_bAtualizacaoInicial = 0;
 
-    // The navigation tree is built by the navigation bar when it comes with its window.
+    if (CMainFrame* f = MolduraPrincipal(); f && f->m_wndNavegacao.m_estadoNavegacao != 0)
+        f->m_wndNavegacao.ConstruirArvore(0);
 
     m_formatoCaracteres = FormatoCaracteresPadrao(lf.lfFaceName);
 }
@@ -194,7 +194,7 @@ void CEstudo1View::AplicarCores() {
 // ---------------------------------------------------------------- activation, format bar
 void CEstudo1View::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
     if (CMainFrame* f = MolduraPrincipal()) {
-        if (QToolBar* barra = f->Barra(ID_BARRA_NAVEGACAO)) barra->setVisible(!m_bVisualizando);
+        f->m_wndNavegacao.Mostrar(!m_bVisualizando);
         f->RecalcLayout();
     }
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);

@@ -40,7 +40,9 @@ CMainFrame::CMainFrame() {
         MapaDe(this).Atualizar(id, [](CCmdUI* ui) { ui->Enable(TemAjuda()); });
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    if (CQuorimexApp* app = AppQuorimex()) app->RemoverJanelaImpressora(&m_wndFormatacao);
+}
 
 bool CMainFrame::PreCreateWindow(unsigned& dwStyle) {
     // The class a second copy looks for.
@@ -71,7 +73,17 @@ int CMainFrame::OnCreate() {
     }
     // "Padrão", "Edição" and "Ferramentas" side by side; the format bar and "Opções" on a
     // second row.
-    insertToolBarBreak(m_wndFormatacao);
+    insertToolBarBreak(m_wndFormatacao.Barra());
+    if (!m_wndNavegacao.Create(this)) return -1;
+    // The format bar's boxes wait for a view that edits text.
+    m_wndFormatacao.m_comboNome.EnableWindow(false);
+    m_wndFormatacao.m_comboTamanho.EnableWindow(false);
+    MapaDe(this)
+        .Comando(ID_BARRA_NAVEGACAO, [this] { m_wndNavegacao.Mostrar(!m_wndNavegacao.Visivel()); })
+        .Atualizar(ID_BARRA_NAVEGACAO, [this](CCmdUI* ui) {
+            ui->Enable(true);
+            ui->SetCheck(m_wndNavegacao.Visivel() ? 1 : 0);
+        });
     if (auto f = fabricaCalculadora()) m_pCalculadora = f(this);
     m_estadoBarras.Clear();
     return 0;
@@ -80,8 +92,12 @@ int CMainFrame::OnCreate() {
 bool CMainFrame::CriarBarraFormatacao() {
     CQuorimexApp* app = AppQuorimex();
     bool bGrandes = app && app->m_bIconesGrandes;
-    m_wndFormatacao = CriarBarra(ID_BARRA_FORMATACAO, bGrandes ? 179 : 174, CarregarString(IDS_FORMATAR));
-    return m_wndFormatacao != nullptr;
+    QToolBar* pBarra = CriarBarra(ID_BARRA_FORMATACAO, bGrandes ? 179 : 174, CarregarString(IDS_FORMATAR));
+    if (!pBarra || m_wndFormatacao.OnCreate(this, pBarra) != 0) return false;
+    // The bar's font list follows the printer.
+    if (app) app->AdicionarJanelaImpressora(&m_wndFormatacao, [this] { m_wndFormatacao.OnImpressoraMudou(); });
+    m_wndFormatacao.PosicionarCombos();
+    return true;
 }
 
 bool CMainFrame::CriarBarraStatus() {

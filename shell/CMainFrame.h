@@ -3,6 +3,9 @@
 // bar, the help menu's tip item, the calculator, the bar layout kept across minimising,
 // the format bar's default answer and dropped files.
 #include "platform/Afx.h"
+#include "platform/FormatoCaracteres.h"
+#include "shell/CNavegacaoBar.h"
+#include "editor/CFormatacaoBar.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -12,47 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-// Character format of the format bar's questions (the rich-edit record, 60 bytes).
-struct CHARFORMAT {
-    std::uint32_t cbSize = sizeof(CHARFORMAT);
-    std::uint32_t dwMask = 0;
-    std::uint32_t dwEffects = 0;
-    std::int32_t yHeight = 0;
-    std::int32_t yOffset = 0;
-    COLORREF crTextColor = 0;
-    std::uint8_t bCharSet = 0;
-    std::uint8_t bPitchAndFamily = 0;
-    char szFaceName[32] = {};
-};
-static_assert(sizeof(CHARFORMAT) == 60);
-enum : std::uint32_t {
-    CFM_BOLD = 0x1, CFM_ITALIC = 0x2, CFM_UNDERLINE = 0x4, CFM_STRIKEOUT = 0x8, CFM_PROTECTED = 0x10,
-    CFM_CHARSET = 0x08000000, CFM_OFFSET = 0x10000000, CFM_FACE = 0x20000000, CFM_COLOR = 0x40000000,
-    CFM_SIZE = 0x80000000,
-    CFE_AUTOCOLOR = 0x40000000,
-};
-// The format bar's answer of a view that keeps no format of its own: 10 points, automatic
-// colour, the default character set, in the given face.
-inline CHARFORMAT FormatoCaracteresPadrao(const std::string& face) {
-    CHARFORMAT cf;
-    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_SIZE | CFM_COLOR |
-                CFM_OFFSET | CFM_CHARSET | CFM_FACE;
-    cf.dwEffects = CFE_AUTOCOLOR;
-    cf.yHeight = 200;
-    cf.yOffset = 0;
-    cf.crTextColor = 0;
-    cf.bCharSet = 1;
-    cf.bPitchAndFamily = 0;
-    std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", face.c_str());
-    return cf;
-}
-// The format bar's notifications: the active view's format asked, a chosen font applied.
-enum : int { NF_APLICAR_FORMATO = 0x1000, NF_OBTER_FORMATO = 0x1001 };
-struct NMFORMATACAO {
-    NMHDR hdr;
-    CHARFORMAT cf;
-};
 
 // Ids of the bars and of the frame's own commands.
 enum : unsigned {
@@ -102,8 +64,10 @@ public:
     static FabricaCalculadora& fabricaCalculadora();
 
     CDialog* Calculadora() const { return m_pCalculadora.get(); }
+    CNavegacaoBar* BarraNavegacao() { return &m_wndNavegacao; }
+    CNavegacaoBar m_wndNavegacao;
     QToolBar* m_wndBarraEdicao = nullptr;
-    QToolBar* m_wndFormatacao = nullptr;
+    CFormatacaoBar m_wndFormatacao;
     CDockState m_estadoBarras;
     CHARFORMAT m_formatoCaracteres;
 
