@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -18,14 +19,15 @@ namespace {
 const char* const kValorInconsistente = "Valor Inconsistente !";
 
 // The factor as typed: the thousands dots dropped, then read as far as it is a number with
-// the decimal comma; 0 when it is none.
+// the decimal comma; 0 when it is none (words such as "inf" or "nan" are none either).
 double LerFator(const std::string& texto) {
     std::string s;
     for (char c : texto) {
         if (c == '.') continue;
         s += c == ',' ? '.' : c;
     }
-    return strtod_l(s.c_str(), nullptr, LocaleNumericoC());
+    const double d = strtod_l(s.c_str(), nullptr, LocaleNumericoC());
+    return std::isfinite(d) ? d : 0.0;
 }
 
 } // namespace

@@ -252,6 +252,7 @@ TEST_F(ValorAdotado, OFatorELidoAoSairDoCampo) {
     const struct { const char* digitado; double dFator; const char* mostrado; } casos[] = {
         {"1,5", 1.5, "1,5000"}, {"1.234,5", 1234.5, "1.234,5000"}, {"abc", 0, "0,0000"},
         {"2,5x", 2.5, "2,5000"}, {"", 0, "0,0000"}, {"0,12345", 0.12345, "0,1234"},
+        {"inf", 0, "0,0000"}, {"nan", 0, "0,0000"}, {"1e999", 0, "0,0000"},
     };
     for (const auto& c : casos) {
         Executar([&](CValorAdotadoDlg& d) {
