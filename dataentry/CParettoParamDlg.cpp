@@ -1,7 +1,6 @@
 // The Pareto thresholds dialog: a grid of two editable cells and the range check of Aplicar.
 #include "dataentry/CParettoParamDlg.h"
 
-#include "model/NumeroTexto.h"
 #include "platform/core/Documento.h"
 #include "platform/core/Prompt.h"
 #include "platform/core/TextoDecimal.h"
@@ -82,14 +81,7 @@ bool CParettoParamDlg::OnInitDialog() {
     }
     g.SetRow(LINHA_CUSTOS);
     g.SetCol(COLUNA_VALOR);
-    g.installEventFilter(this);
-
-    if (QWidget* e = m_editCelula.GetWidget()) {
-        e->hide();
-        m_editCelula.LimitText(LIMITE_EDITOR);
-        e->setParent(&g);
-        e->installEventFilter(this);
-    }
+    PrepararEditorCelula(g, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), LIMITE_EDITOR, this);
     g.setFocus(Qt::OtherFocusReason);
     // The grid has the focus.
     return false;
@@ -103,13 +95,8 @@ bool CParettoParamDlg::EditorAberto() const {
 void CParettoParamDlg::FecharEditor() {
     auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
     if (!e) return;
-    e->hide();
-    char buf[64] = {};
-    e->text().toStdString().copy(buf, sizeof buf - 1);
-    double d = 0;
-    if (!LerValor(buf, d)) d = 0;
     CMSHFlexGrid& g = m_grade;
-    g.SetText(TextoLimite(d));
+    g.SetText(TextoLimite(FecharEditorCelula(e)));
     g.setFocus(Qt::OtherFocusReason);
     if (g.GetRow() == LINHA_CUSTOS) g.SetRow(LINHA_RECEITAS);
 }

@@ -110,14 +110,7 @@ bool CDadosEmpreendimentoDlg::OnInitDialog() {
     g.SetColWidth(2, 1500);
     g.SetRow(LINHA_REMUNERACAO);
     g.SetCol(COLUNA_TAXA);
-    g.installEventFilter(this);
-
-    if (QWidget* e = m_editCelula.GetWidget()) {
-        e->hide();
-        m_editCelula.LimitText(LIMITE_EDITOR);
-        e->setParent(&g);
-        e->installEventFilter(this);
-    }
+    PrepararEditorCelula(g, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), LIMITE_EDITOR, this);
 
     if (m_pEstudo) {
         const RegistroEstudo& est = *m_pEstudo;
@@ -203,14 +196,8 @@ bool CDadosEmpreendimentoDlg::EditorAberto() const {
 void CDadosEmpreendimentoDlg::FecharEditor() {
     auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
     if (!e) return;
-    e->hide();
-    std::string texto = e->text().toStdString();
-    double d = 0;
-    char buf[64] = {};
-    texto.copy(buf, sizeof buf - 1);
-    if (!LerValor(buf, d)) d = 0;
     CMSHFlexGrid& g = m_gradeTaxas;
-    g.SetText(TextoTaxa(d));
+    g.SetText(TextoTaxa(FecharEditorCelula(e)));
     g.setFocus(Qt::OtherFocusReason);
     CalcularTaxas();
     if (g.GetRow() == LINHA_REMUNERACAO && g.GetCol() == COLUNA_TAXA) {

@@ -1,9 +1,29 @@
 #include "shell/EditorCelulaGrade.h"
 
+#include "model/NumeroTexto.h"
 #include "platform/grid/CMSHFlexGrid.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+
+void PrepararEditorCelula(CMSHFlexGrid& g, QLineEdit* e, int nLimite, QObject* pFiltro) {
+    g.installEventFilter(pFiltro);
+    if (!e) return;
+    e->hide();
+    e->setMaxLength(nLimite);
+    e->setParent(&g);
+    e->installEventFilter(pFiltro);
+}
+
+double FecharEditorCelula(QLineEdit* e) {
+    if (!e) return 0;
+    e->hide();
+    char buf[64] = {};
+    e->text().toStdString().copy(buf, sizeof buf - 1);
+    double d = 0;
+    if (!LerValor(buf, d)) d = 0;
+    return d;
+}
 
 void AbrirEditorCelula(CMSHFlexGrid& g, QLineEdit* e, const QString& textoDigitado, bool bComTexto) {
     if (!e) return;

@@ -11,9 +11,16 @@ class QLineEdit;
 class QObject;
 class QString;
 
+// Makes the edit the grid's hidden editor of at most nLimite characters; pFiltro (the
+// dialog) sees its keys and the grid's first.
+void PrepararEditorCelula(CMSHFlexGrid& grade, QLineEdit* pEditor, int nLimite, QObject* pFiltro);
+
 // Opens the editor over the grid's current cell; with bComTexto the typed text replaces the
 // cell's selected text.
 void AbrirEditorCelula(CMSHFlexGrid& grade, QLineEdit* pEditor, const QString& textoDigitado, bool bComTexto);
+
+// Hides the editor and reads its text as a typed number (LerValor); 0 when it is none.
+double FecharEditorCelula(QLineEdit* pEditor);
 
 // A key for the grid or its editor, before either sees it: true when it was taken.
 // bEditavel says whether the grid's current cell may be edited; fechar runs on Enter in the
