@@ -421,6 +421,11 @@ void CMDIFrameWnd::AoAtivarFilho() {
     AtualizarBarras();
 }
 
+namespace {
+// Which building of the menu bar an action was last placed by (a command may stand twice).
+int g_nMontagemMenu = 0;
+} // namespace
+
 QAction* CMDIFrameWnd::Acao(unsigned nId) {
     QAction*& a = m_acoes[nId];
     if (!a) {
@@ -451,8 +456,20 @@ void CMDIFrameWnd::MontarMenu(QMenu* pMenu, const std::vector<ItemMenu>& itens, 
         }
         case ItemMenu::Item: {
             QAction* a = Acao(it.nId);
+            QString texto = QString::fromStdString(it.texto);
+            if (a->property("qrxMontagem").toInt() == g_nMontagemMenu && a->text() != texto) {
+                // The same command a second time under another text: an item of its own.
+                QAction* b = new QAction(texto, pMenu);
+                b->setData(it.nId);
+                b->setStatusTip(a->statusTip());
+                unsigned nId = it.nId;
+                QObject::connect(b, &QAction::triggered, this, [this, nId] { OnCommand(nId); });
+                pMenu->addAction(b);
+                break;
+            }
+            a->setProperty("qrxMontagem", g_nMontagemMenu);
             if (it.nId == ID_FILE_MRU_FILE1) a->setProperty("qrxRecentes", true);
-            a->setText(QString::fromStdString(it.texto));
+            a->setText(texto);
             pMenu->addAction(a);
             break;
         }
@@ -461,6 +478,7 @@ void CMDIFrameWnd::MontarMenu(QMenu* pMenu, const std::vector<ItemMenu>& itens, 
 }
 
 void CMDIFrameWnd::DefinirMenu(unsigned nIdMenu) {
+    ++g_nMontagemMenu;
     const Menu* m = recursos::MenuDe(nIdMenu);
     m_nMenuAtual = nIdMenu;
     QMenuBar* barra = menuBar();

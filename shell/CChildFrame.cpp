@@ -1,5 +1,9 @@
 #include "shell/CChildFrame.h"
 
+#include "dataentry/CCapGiroParamDlg.h"
+#include "dataentry/CCenarioEstudoDlg.h"
+#include "dataentry/CParettoParamDlg.h"
+#include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
@@ -162,7 +166,11 @@ std::vector<Comando> MontarTabela() {
         Modal(ID_FERRAMENTAS_CALCULAR, FECHAR,
                 CChildFrame::Dialogo<CModuloCalculoDlg>([](CModuloCalculoDlg& d, D& doc) { d.m_pDoc = &doc; }),
                 {kInsumoPrincipal, kProduto}),
-        Modal(ID_PARETTO_PARAMETROS, FECHAR, kAguardando), // 155 CParettoParamDlg (record)
+        Modal(ID_PARETTO_PARAMETROS, FECHAR,
+              CChildFrame::Dialogo<CParettoParamDlg>([](CParettoParamDlg& d, D& doc) {
+                  d.m_pEstudo = doc.m_pEstudo;
+                  d.m_pDocumento = &doc;
+              })),
         Janela(ID_FERRAMENTAS_RECEITAS, &D::m_pFrameReceitas, kCReceitasView),
         Janela(ID_PARETTO_RECEITAS, &D::m_pFrameParettoReceitas, kCParettoRView),
         DadosTipo(ID_ALIQUOTAS_PRODUTOS, 11, kProduto),
@@ -178,7 +186,8 @@ std::vector<Comando> MontarTabela() {
         DadosTipo(ID_CAPITAL_GIRO_DEMAIS_INSUMOS, 18, kDemaisInsumos),
         DadosTipo(ID_CAPITAL_GIRO_CUSTOS_VARIAVEIS, 20, kCustosVariaveis),
         DadosTipo(ID_CAPITAL_GIRO_CUSTOS_FIXOS, 19, kCustosFixos),
-        Modal(ID_CAPITAL_GIRO_PARAMETROS, FECHAR, kAguardando), // 333 CCapGiroParamDlg (document)
+        Modal(ID_CAPITAL_GIRO_PARAMETROS, FECHAR,
+              CChildFrame::Dialogo<CCapGiroParamDlg>([](CCapGiroParamDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_CAPITAL_GIRO_CALCULO, &D::m_pFrameCapitalGiro, kCCalculoCGView),
         DadosTipo(ID_REEDICAO_EXISTENTES, 7),
         Modal(ID_REEDICAO_DADOS_DEPRECIACAO, FECHAR, kAguardando), // 161 CDadosDepreciacaoDlg (record)
@@ -192,15 +201,17 @@ std::vector<Comando> MontarTabela() {
         DadosTipo(ID_EQUIPAMENTOS_CAIRES, 10),
         Janela(ID_AVALIACAO_FLUXO_CAIXA, &D::m_pFrameFluxoCaixa, kCFluxoView),
         Janela(ID_AVALIACAO_RESULTADOS, &D::m_pFrameAvaliacao, kCAvaliacaoView),
-        Modal(ID_AVALIACAO_VALOR_ADOTADO, MANTER, kAguardando), // 345 CValorAdotadoDlg (document)
-        Modal(ID_FERRAMENTAS_RESULTADOS, MANTER, kAguardando),  // the summary report (OnResultados)
+        Modal(ID_AVALIACAO_VALOR_ADOTADO, MANTER,
+              CChildFrame::Dialogo<CValorAdotadoDlg>([](CValorAdotadoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
+        Modal(ID_FERRAMENTAS_RESULTADOS, MANTER, kAguardando),  // the summary report
         [] {
             Comando c = Janela(ID_GRAFICOS_GALERIA, &D::m_pFrameGaleria, kCGaleriaGraficos);
             c.bSoCalculado = true;
             return c;
         }(),
         Modal(ID_PARAMETROS_INICIAIS, MANTER, [](CChildFrame& f) { f.OnParametrosIniciais(); }),
-        Modal(ID_CENARIO_EM_ESTUDO, FECHAR, kAguardando), // 165 CCenarioEstudoDlg (document)
+        Modal(ID_CENARIO_EM_ESTUDO, FECHAR,
+              CChildFrame::Dialogo<CCenarioEstudoDlg>([](CCenarioEstudoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Modal(ID_DADOS_EMPREENDIMENTO, FECHAR, [](CChildFrame& f) {
             CQuorimexDoc* doc = f.Documento();
             CDadosEmpreendimentoDlg dlg(doc->m_pEstudo, doc);

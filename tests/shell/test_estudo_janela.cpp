@@ -5,9 +5,15 @@
 #include "ProgramaEstudo.h"
 
 #include "model/RegistroEstudo.h"
+#include "dataentry/CCapGiroParamDlg.h"
+#include "dataentry/CCenarioEstudoDlg.h"
+#include "dataentry/CParettoParamDlg.h"
+#include "dataentry/CValorAdotadoDlg.h"
 #include "shell/CPropriedadesDlg.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 
 #include <map>
@@ -166,12 +172,13 @@ TEST_F(EstudoJanela, GuardMessagesHaveTheirTexts) {
 
 // ---------------------------------------------------------------- enabling
 TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled) {
-    for (unsigned nId : {ID_ARQUIVO_PROPRIEDADES, ID_FERRAMENTAS_CALCULAR, ID_DADOS_EMPREENDIMENTO, ID_PARAMETROS_INICIAIS})
+    for (unsigned nId : {ID_ARQUIVO_PROPRIEDADES, ID_FERRAMENTAS_CALCULAR, ID_DADOS_EMPREENDIMENTO, ID_PARAMETROS_INICIAIS,
+                         ID_PARETTO_PARAMETROS, ID_CAPITAL_GIRO_PARAMETROS, ID_AVALIACAO_VALOR_ADOTADO, ID_CENARIO_EM_ESTUDO})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     // Data kinds wait for the data-entry window; result windows and the missing dialogs for
     // their classes.
     for (unsigned nId : {ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_CENARIO_OTIMISTA, ID_AVALIACAO_FLUXO_CAIXA,
-                         ID_FILE_PAGE_SETUP, ID_AVALIACAO_VALOR_ADOTADO, ID_FERRAMENTAS_RESULTADOS})
+                         ID_FILE_PAGE_SETUP, ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
         EXPECT_FALSE(Habilitado(nId)) << nId;
     CChildFrame::classesDados() = {RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView)};
     EXPECT_TRUE(Habilitado(ID_DADOS_PRODUTOS));
@@ -204,6 +211,30 @@ TEST(Menu176, CarriesEveryStudyCommandButTheToolbarOnes) {
         bool bDuasVezes = c.nId == ID_PARETTO_RECEITAS || c.nId == ID_PARETTO_CUSTOS;
         EXPECT_EQ(vezes[c.nId], bSoBarra ? 0 : bDuasVezes ? 2 : 1) << c.nId;
     }
+}
+
+TEST_F(EstudoJanela, TheMenuBarIsMenu176WithBothTextsOfACommandThatStandsTwice) {
+    ASSERT_EQ(Principal()->MenuAtual(), 176u);
+    auto textos = [](QMenu* m, unsigned nId) {
+        QStringList t;
+        if (!m) return t;
+        for (QAction* a : m->actions())
+            if (a->data().toUInt() == nId) t << a->text();
+        return t;
+    };
+    QMenu* ferramentas = Principal()->Popup("&Ferramentas");
+    QMenu* graficos = Principal()->Popup("&Gráficos");
+    EXPECT_EQ(textos(ferramentas, ID_PARETTO_RECEITAS), QStringList{"Diagrama &Paretto sobre Receitas"});
+    EXPECT_EQ(textos(graficos, ID_PARETTO_RECEITAS), QStringList{"Diagrama de Paretto - &Receitas"});
+    EXPECT_EQ(textos(ferramentas, ID_PARETTO_CUSTOS), QStringList{"Diagrama Paretto sobre Cu&stos"});
+    EXPECT_EQ(textos(graficos, ID_PARETTO_CUSTOS), QStringList{"Diagrama de Paretto - &Custos"});
+    // Both items run the command.
+    Substituir(ID_PARETTO_RECEITAS);
+    for (QAction* a : graficos->actions())
+        if (a->data().toUInt() == ID_PARETTO_RECEITAS) a->trigger();
+    for (QAction* a : ferramentas->actions())
+        if (a->data().toUInt() == ID_PARETTO_RECEITAS) a->trigger();
+    EXPECT_EQ(m_execucoes[ID_PARETTO_RECEITAS], 2);
 }
 
 TEST_F(EstudoJanela, TheGalleryWaitsForTheCalculation) {
@@ -365,18 +396,42 @@ TEST_F(EstudoJanela, EnterpriseDataClearsTheResultsAndUpdatesTheViewsUnlessCance
     }
 }
 
-TEST_F(EstudoJanela, PropertiesRunOnTheStudyAndItsRecord) {
-    std::vector<unsigned> dialogos;
-    ExecucaoRoteirizada execucao([&](CDialog& d) {
-        dialogos.push_back(d.IdModelo());
-        if (auto* p = dynamic_cast<CPropriedadesDlg*>(&d)) {
-            EXPECT_EQ(p->m_pDoc, m_pDoc);
-            EXPECT_EQ(p->m_pEstudo, m_pDoc->m_pEstudo);
-        }
-        return IDCANCEL;
-    });
-    Comando(ID_ARQUIVO_PROPRIEDADES);
-    EXPECT_EQ(dialogos, std::vector<unsigned>{IDD_PROPRIEDADES});
+TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
+    // Each dialog tells which document (and record) it was given.
+    auto documento = [](CDialog& d) -> std::pair<CDocument*, RegistroEstudo*> {
+        if (auto* p = dynamic_cast<CPropriedadesDlg*>(&d)) return {p->m_pDoc, p->m_pEstudo};
+        if (auto* p = dynamic_cast<CParettoParamDlg*>(&d)) return {p->m_pDocumento, p->m_pEstudo};
+        if (auto* p = dynamic_cast<CCapGiroParamDlg*>(&d)) return {p->m_pDocumento, nullptr};
+        if (auto* p = dynamic_cast<CValorAdotadoDlg*>(&d)) return {p->m_pDocumento, nullptr};
+        if (auto* p = dynamic_cast<CCenarioEstudoDlg*>(&d)) return {p->m_pDocumento, nullptr};
+        if (auto* p = dynamic_cast<CDadosEmpreendimentoDlg*>(&d)) return {nullptr, p->m_pEstudo};
+        return {nullptr, nullptr};
+    };
+    struct Caso {
+        unsigned nId, nDialogo;
+        bool bDocumento, bRegistro;
+    };
+    const Caso casos[] = {
+        {ID_ARQUIVO_PROPRIEDADES, IDD_PROPRIEDADES, true, true},
+        {ID_PARETTO_PARAMETROS, CParettoParamDlg::IDD, true, true},
+        {ID_CAPITAL_GIRO_PARAMETROS, 333, true, false},
+        {ID_AVALIACAO_VALOR_ADOTADO, 345, true, false},
+        {ID_CENARIO_EM_ESTUDO, 165, true, false},
+        {ID_DADOS_EMPREENDIMENTO, IDD_DADOS_EMPREENDIMENTO, false, true},
+    };
+    for (const Caso& c : casos) {
+        std::vector<unsigned> dialogos;
+        ExecucaoRoteirizada execucao([&](CDialog& d) {
+            dialogos.push_back(d.IdModelo());
+            auto [pDoc, pEstudo] = documento(d);
+            if (c.bDocumento) EXPECT_EQ(pDoc, m_pDoc) << c.nId;
+            if (c.bRegistro) EXPECT_EQ(pEstudo, m_pDoc->m_pEstudo) << c.nId;
+            EXPECT_EQ(d.parentWidget(), static_cast<QWidget*>(Principal())) << c.nId << ": no parent of its own";
+            return IDCANCEL;
+        });
+        Comando(c.nId);
+        EXPECT_EQ(dialogos, std::vector<unsigned>{c.nDialogo}) << c.nId;
+    }
 }
 
 // ---------------------------------------------------------------- closing the study window
