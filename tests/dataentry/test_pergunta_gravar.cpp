@@ -5,6 +5,7 @@
 #include "model/EstudoTeste.h"
 #include "model/RegistroEstudo.h"
 #include "resources/ids.h"
+#include "ParametrosTeste.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
@@ -16,36 +17,8 @@
 
 namespace {
 
-class PerguntaGravarTeste : public ::testing::Test {
-protected:
-    void SetUp() override {
-        caminho = pasta / "estudo.qrx";
-        {
-            EstudoTeste e;
-            e.AdicionarProduto({10});
-            RegistroEstudo& r = e.Estudo();
-            r.bCalculado = 1;
-            r.adValorEconomico[0] = 1234;
-            r.dValorReedicao = 999;
-            ASSERT_TRUE(e.Doc().OnSaveDocument(caminho));
-        }
-        original = LerBytes(caminho);
-        ASSERT_TRUE(doc.OnOpenDocument(caminho));
-        doc.SetPathName(caminho, false);
-    }
-    RegistroEstudo& R() { return *doc.m_pEstudo; }
-    double LidoDoArquivo(std::size_t nDeslocamento) {
-        const std::vector<unsigned char> b = LerBytes(caminho);
-        double d = 0;
-        std::memcpy(&d, b.data() + nDeslocamento, sizeof d);
-        return d;
-    }
-
-    PastaTemporaria pasta;
-    std::string caminho;
-    std::vector<unsigned char> original;
-    CQuorimexDoc doc;
-};
+// A saved study with calculated results (EstudoParametros).
+using PerguntaGravarTeste = teste_parametros::EstudoParametros;
 
 TEST_F(PerguntaGravarTeste, SimGuardaLimpaOsResultadosEGravaACabeca) {
     PromptsRoteirizados prompts;
@@ -68,8 +41,8 @@ TEST_F(PerguntaGravarTeste, SimGuardaLimpaOsResultadosEGravaACabeca) {
     EXPECT_EQ(R().dValorReedicao, 0);
     const std::vector<unsigned char> b = LerBytes(caminho);
     ASSERT_EQ(b.size(), original.size());
-    EXPECT_EQ(LidoDoArquivo(offsetof(RegistroEstudo, dAliquotaCS)), 12.5);
-    EXPECT_EQ(LidoDoArquivo(offsetof(RegistroEstudo, dValorReedicao)), 0);
+    EXPECT_EQ(DoArquivo(offsetof(RegistroEstudo, dAliquotaCS)), 12.5);
+    EXPECT_EQ(DoArquivo(offsetof(RegistroEstudo, dValorReedicao)), 0);
     EXPECT_EQ(b[offsetof(RegistroEstudo, bCalculado)], 0);
 }
 
@@ -79,8 +52,8 @@ TEST_F(PerguntaGravarTeste, SemInvalidacaoOsResultadosFicam) {
     EXPECT_EQ(PerguntarGravar(doc, [&] { R().dAliquotaCS = 1; }, InvalidacaoResultados::Nenhuma),
               RespostaGravar::Gravado);
     EXPECT_EQ(R().bCalculado, 1);
-    EXPECT_EQ(R().adValorEconomico[0], 1234);
-    EXPECT_EQ(LidoDoArquivo(offsetof(RegistroEstudo, dAliquotaCS)), 1);
+    EXPECT_EQ(R().adValorEconomico[0], 5000);
+    EXPECT_EQ(DoArquivo(offsetof(RegistroEstudo, dAliquotaCS)), 1);
 }
 
 // What the values store survives the clearing only when it comes after it.
