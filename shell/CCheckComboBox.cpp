@@ -103,6 +103,10 @@ bool CCheckComboBox::Subclassificar(QWidget* pCombo) {
     if (!c || c->isEditable()) return false;
     Attach(c);
     c->setItemDelegate(new Desenho(this, c));
+    // The closed field's text is the placeholder's: in the text colour, not greyed.
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::PlaceholderText, pal.color(QPalette::ButtonText));
+    c->setPalette(pal);
     // The combo never shows a selected item of its own: the closed field is the ticks' text.
     c->setCurrentIndex(-1);
     QObject::connect(c, &QComboBox::currentIndexChanged, c, [c](int i) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-class QAbstractItemView;
+#include <QAbstractItemView>
 class QComboBox;
 
 class CCheckComboBox : public CComboBox {

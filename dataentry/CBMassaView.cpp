@@ -1,0 +1,637 @@
+#include "dataentry/CBMassaView.h"
+
+#include "dataentry/CBMassaFrame.h"
+#include "dataentry/CBarraEdicao.h"
+#include "dataentry/TextoColagem.h"
+#include "model/NumeroTexto.h"
+#include "platform/core/Cp1252.h"
+#include "shell/CMainFrame.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+const char* const g_szColunasBalancoMassa[5] = {"% máx. insumo princ.crítico", "coproduto",
+                                                "Insumo Principal Crítico", "Rendimento", "Capac. Produção"};
+
+namespace {
+constexpr int kNome = 2;
+constexpr int kUnidade = 3;
+constexpr int kPrimeiroInsumo = 4;
+constexpr COLORREF kCorDerivada = RGB(100, 179, 255);
+constexpr int kLarguraColuna = 1000;
+
+std::string Numero4(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%4d", n);
+    return buf;
+}
+
+// Coefficients and the maximum share show six decimals once typed, none for zero.
+std::string TextoCoeficiente(double d) { return FormatarValor(d, d == 0 ? 0 : 6); }
+
+CMainFrame* MolduraPrincipal() { return dynamic_cast<CMainFrame*>(JanelaPrincipal()); }
+} // namespace
+
+CBMassaView::CBMassaView() : CFormView(IDD) {
+    MapaDe(this)
+        .Notificacao(EN_KILLFOCUS, CBarraEdicao::IDC_EDICAO, &CBMassaView::OnKillfocusEdicao)
+        .Notificacao(CBN_SELCHANGE, IDC_INSUMO_CRITICO, &CBMassaView::OnSelchangeInsumoCritico)
+        .Notificacao(CBN_SELCHANGE, IDC_COPRODUTO, &CBMassaView::OnSelchangeCoproduto)
+        .Notificacao(CBN_KILLFOCUS, IDC_COPRODUTO, &CBMassaView::OnKillfocusCoproduto)
+        .Comando(ID_EDIT_COPY, &CBMassaView::OnEditCopy)
+        .Comando(ID_EDIT_PASTE, &CBMassaView::OnEditPaste)
+        .Comando(CBarraEdicao::IDC_DIRECAO_ENTER, &CBMassaView::OnDirecaoEnter)
+        .Comando(CBarraEdicao::IDC_FECHAR, &CBMassaView::OnFechar)
+        .Comando(ID_FILE_PRINT, &CBMassaView::OnFilePrint)
+        .Comando(ID_FILE_PRINT_DIRECT, &CBMassaView::OnFilePrintDirect)
+        .Comando(ID_FILE_PRINT_PREVIEW, &CBMassaView::OnVisualizarImpressao)
+        .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CBMassaView::OnObterFormato)
+        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CBMassaView::OnAplicarFormato);
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellEntered, this, [this] { OnEnterCellGrid(); });
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellLeft, this, [this] { OnLeaveCellGrid(); });
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Scrolled, this, [this] { OnScrollGrid(); });
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Click, this, [this] { OnClickGrid(); });
+    m_wndGrade.installEventFilter(this);
+}
+
+CBMassaView::~CBMassaView() = default;
+
+CQuorimexDoc* CBMassaView::Documento() const { return dynamic_cast<CQuorimexDoc*>(GetDocument()); }
+
+bool CBMassaView::Protegido() const {
+    CQuorimexDoc* d = Documento();
+    return d && d->m_pEstudo && d->m_pEstudo->bProtegido && !d->m_pEstudo->bAcessoTotal;
+}
+
+QLineEdit* CBMassaView::Editor() const { return m_pBarra ? m_pBarra->Editor() : nullptr; }
+
+void CBMassaView::DoDataExchange(CDataExchange* pDX) {
+    CFormView::DoDataExchange(pDX);
+    if (!m_wndInsumoCritico) m_wndInsumoCritico = qobject_cast<QComboBox*>(ControleFilho(IDC_INSUMO_CRITICO));
+    if (!m_wndCoproduto.GetWidget()) m_wndCoproduto.Subclassificar(ControleFilho(IDC_COPRODUTO));
+    DDX_Control(pDX, IDC_GRADE, m_wndGrade);
+}
+
+void CBMassaView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
+
+RegistroItem* CBMassaView::Produto(int nLinha) const {
+    if (!m_pProdutosBalanco || nLinha < 1 || nLinha > m_nLinhas || nLinha > m_pProdutosBalanco->GetSize()) return nullptr;
+    return (*m_pProdutosBalanco)[nLinha - 1];
+}
+
+RegistroBalancoMassa* CBMassaView::Balanco(int nLinha) const {
+    CQuorimexDoc* d = Documento();
+    if (!d || !d->m_pBalancoMassa || nLinha < 1 || nLinha > m_nLinhas || nLinha > d->m_pBalancoMassa->GetSize())
+        return nullptr;
+    return (*d->m_pBalancoMassa)[nLinha - 1];
+}
+
+// A critical input at or beyond the main inputs (or below 0) is none: no name, no
+// coefficient, no capacity, as the engine counts it.
+RegistroItem* CBMassaView::InsumoCritico(const RegistroBalancoMassa& b) const {
+    CQuorimexDoc* d = Documento();
+    if (!d || !d->m_pInsumosPrincipais || b.nInsumoCritico < 0 || b.nInsumoCritico >= m_nInsumos ||
+        b.nInsumoCritico >= d->m_pInsumosPrincipais->GetSize())
+        return nullptr;
+    return (*d->m_pInsumosPrincipais)[b.nInsumoCritico];
+}
+
+std::string CBMassaView::NomeInsumoCritico(const RegistroBalancoMassa& b) const {
+    RegistroItem* i = InsumoCritico(b);
+    return i ? cp1252::paraUtf8(i->szNome) : std::string();
+}
+
+void CBMassaView::Modificado(bool bValores) {
+    m_bModificado = 1;
+    if (bValores) m_bValoresAlterados = 1;
+    if (CQuorimexDoc* d = Documento()) d->SetModifiedFlag(true);
+}
+
+// ---------------------------------------------------------------- initial update
+void CBMassaView::OnInitialUpdate() {
+    m_bVisualizando = 0;
+    CQuorimexDoc* pDoc = Documento();
+    if (auto* f = dynamic_cast<CBMassaFrame*>(GetParentFrame())) m_pBarra = &f->m_barraEdicaoDados;
+    if (m_pBarra) {
+        m_pBarra->CarregarBotoes();
+        for (unsigned id : {CBarraEdicao::IDC_INCLUIR, CBarraEdicao::IDC_ADICIONAR, CBarraEdicao::IDC_EXCLUIR})
+            if (CWnd* b = m_pBarra->GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+    }
+    CFormView::OnInitialUpdate();
+    if (m_pBarra) {
+        m_pBarra->DefinirGrade(&m_wndGrade);
+        if (QLineEdit* e = Editor()) e->installEventFilter(this);
+    }
+    if (m_wndInsumoCritico) m_wndInsumoCritico->installEventFilter(this);
+    if (QComboBox* c = m_wndCoproduto.Combo()) c->installEventFilter(this);
+    if (!pDoc || !pDoc->m_pEstudo) {
+        m_bSemListas = 1;
+        return;
+    }
+    RegistroEstudo& r = *pDoc->m_pEstudo;
+    m_bModificado = m_bValoresAlterados = 0;
+    m_bOutrasAlteracoes = pDoc->IsModified();
+    m_nLinhas = std::max(0, r.anQuantidade[QTD_PRODUTOS]);
+    m_nIncluidos = r.anIncluidos[QTD_PRODUTOS];
+    m_nInsumos = std::clamp(r.anQuantidade[QTD_INSUMOS_PRINCIPAIS], 0, MAX_INSUMOS_BALANCO);
+
+    m_bPreenchendo = true;
+    {
+        CWaitCursor espera;
+        m_wndGrade.SetRedraw(false);
+        m_wndGrade.SetCols(m_nInsumos + 9);
+        m_wndGrade.SetRows(m_nLinhas + 1);
+        m_wndGrade.SetFixedCols(2);
+        m_wndGrade.SetCellText(0, 1, "Dado");
+        m_wndGrade.SetCellText(0, kNome, "Produto");
+        m_wndGrade.SetCellText(0, kUnidade, "Unid.");
+        for (int c = 1; c <= kUnidade; ++c) m_wndGrade.SetCellBold(0, c, true);
+        m_wndGrade.SetColWidth(0, 200);
+        m_wndGrade.SetColWidth(1, 566);
+        m_wndGrade.SetColWidth(kNome, r.anLarguraNome[TIPO_DADO_PRODUTOS]);
+        m_wndGrade.SetColWidth(kUnidade, r.anLarguraUnidade[TIPO_DADO_PRODUTOS]);
+        m_wndGrade.SetRowHeight(0, 2 * m_wndGrade.GetRowHeight(0));
+        m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
+        m_wndGrade.SetGridColor(GetSysColor(COLOR_BTNSHADOW));
+        m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
+        for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, Numero4(l));
+    }
+
+    if (!pDoc->CarregarListas()) {
+        m_bSemListas = 1;
+        m_bPreenchendo = false;
+        m_wndGrade.SetRedraw(true);
+        AfxMessageBox(IDP_ACESSO_NEGADO, MB_OK);
+        return;
+    }
+    m_pProdutosBalanco = pDoc->m_pProdutos;
+    // The counts are the lists' own from here on (a list shorter than its count is never read past).
+    m_nLinhas = std::min(m_nLinhas, std::min(m_pProdutosBalanco->GetSize(), pDoc->m_pBalancoMassa->GetSize()));
+    m_nInsumos = std::min(m_nInsumos, pDoc->m_pInsumosPrincipais->GetSize());
+    if (m_wndGrade.GetRows() != m_nLinhas + 1) m_wndGrade.SetRows(m_nLinhas + 1);
+    if (m_wndGrade.GetCols() != m_nInsumos + 9) m_wndGrade.SetCols(m_nInsumos + 9);
+
+    if (m_nLinhas > 0) PreencherGrade();
+
+    for (int j = 0; j < m_nInsumos; ++j) {
+        const long c = kPrimeiroInsumo + j;
+        m_wndGrade.SetCellText(0, c, cp1252::paraUtf8((*pDoc->m_pInsumosPrincipais)[j]->szNome));
+        m_wndGrade.SetCellBold(0, c, true);
+    }
+    for (int t = 0; t < 5; ++t) {
+        const long c = ColunaPercMaximo() + t;
+        m_wndGrade.SetCellText(0, c, g_szColunasBalancoMassa[t]);
+        m_wndGrade.SetCellBold(0, c, true);
+        m_wndGrade.SetColWidth(c, kLarguraColuna);
+    }
+    for (int l = 1; l <= m_nLinhas; ++l)
+        for (long c : {long(ColunaRendimento()), long(ColunaCapacidade())}) m_wndGrade.SetCellBackColor(l, c, kCorDerivada);
+
+    m_wndGrade.SetFixedRows(1);
+    m_wndGrade.SetRedraw(true);
+    m_bEnterDireita = 1;
+    const std::string face = m_wndGrade.GetFont().GetName();
+    m_formatoCaracteres = FormatoCaracteresPadrao(face.substr(0, 31));
+
+    // Both lists ride over the grid's cells and name the main inputs in order.
+    for (QWidget* w : {static_cast<QWidget*>(m_wndInsumoCritico.data()), static_cast<QWidget*>(m_wndCoproduto.Combo())}) {
+        if (!w) continue;
+        w->setParent(m_wndGrade.viewport());
+        w->hide();
+    }
+    if (m_wndInsumoCritico) {
+        m_wndInsumoCritico->clear();
+        for (int j = 0; j < m_nInsumos; ++j)
+            m_wndInsumoCritico->addItem(QString::fromStdString(cp1252::paraUtf8((*pDoc->m_pInsumosPrincipais)[j]->szNome)));
+        m_wndInsumoCritico->setCurrentIndex(m_nInsumos > 0 ? 0 : -1);
+    }
+    m_wndCoproduto.ResetContent();
+    for (int j = 0; j < m_nInsumos; ++j) m_wndCoproduto.AddString(cp1252::paraUtf8((*pDoc->m_pInsumosPrincipais)[j]->szNome));
+    m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
+    m_wndGrade.SetRowHeightMin(20L * m_wndCoproduto.MeasureItem());
+
+    m_bPreenchendo = false;
+    if (m_nLinhas > 0 && m_wndGrade.GetCols() > kNome) {
+        m_wndGrade.SetRow(1);
+        m_wndGrade.SetCol(kNome);
+    }
+    OnEnterCellGrid();
+    m_wndGrade.show();
+    m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+void CBMassaView::EstiloCelula(long r, long c, int nCor, BYTE bNegrito, BYTE bItalico, BYTE bSublinhado) {
+    if (nCor != 0) m_wndGrade.SetCellForeColor(r, c, COLORREF(nCor));
+    m_wndGrade.SetCellBold(r, c, bNegrito != 0);
+    m_wndGrade.SetCellItalic(r, c, bItalico != 0);
+    m_wndGrade.SetCellUnderline(r, c, bSublinhado != 0);
+}
+
+void CBMassaView::PreencherGrade() {
+    CWaitCursor espera;
+    bool bAlterou = false;
+    for (int l = 1; l <= m_nLinhas; ++l) {
+        RegistroItem* p = Produto(l);
+        RegistroBalancoMassa* b = Balanco(l);
+        if (!p || !b) continue;
+        m_wndGrade.SetCellText(l, 0, p->bExcluido ? "*" : " ");
+        m_wndGrade.SetCellText(l, kNome, cp1252::paraUtf8(p->szNome));
+        m_wndGrade.SetCellText(l, kUnidade, cp1252::paraUtf8(p->szUnidade));
+        EstiloCelula(l, kNome, p->nCorNome, p->abEstiloNome[0], p->abEstiloNome[1], p->abEstiloNome[2]);
+        EstiloCelula(l, kUnidade, p->nCorUnidade, p->abEstiloUnidade[0], p->abEstiloUnidade[1], p->abEstiloUnidade[2]);
+        bool bCoproduto = false;
+        for (int j = 0; j < m_nInsumos; ++j) bCoproduto = bCoproduto || b->abCoproduto[j];
+        m_wndGrade.SetCellText(l, ColunaCoproduto(), bCoproduto ? "sim" : "não");
+        m_wndGrade.SetCellText(l, ColunaInsumoCritico(), NomeInsumoCritico(*b));
+        m_wndGrade.SetCellText(l, ColunaPercMaximo(), FormatarValor(b->dPercMaximo, 2));
+        m_wndGrade.SetCellText(l, ColunaRendimento(), FormatarValor(b->dRendimento / 100, 4));
+        m_wndGrade.SetCellText(l, ColunaCapacidade(), FormatarValor(b->dCapacidade, 0));
+        for (int j = 0; j < m_nInsumos; ++j) {
+            const long c = kPrimeiroInsumo + j;
+            m_wndGrade.SetCellText(l, c, TextoCoeficiente(b->adCoeficiente[j]));
+            if (l == 1) m_wndGrade.SetColWidth(c, kLarguraColuna);
+        }
+        // Styles of every data column (the main inputs' and the five that follow).
+        for (int j = 0; j < m_nInsumos + 5 && j < NUM_COLUNAS_BALANCO; ++j)
+            EstiloCelula(l, kPrimeiroInsumo + j, b->anCorCoeficiente[j], b->abNegritoCoeficiente[j],
+                         b->abItalicoCoeficiente[j], b->abSublinhadoCoeficiente[j]);
+    }
+    for (int l = 1; l <= m_nLinhas; ++l) bAlterou = CalcularRendimento(l) || bAlterou;
+    // Opening counts as a change only when a stored yield or capacity was out of date.
+    if (bAlterou) Modificado(true);
+}
+
+bool CBMassaView::CalcularRendimento(int nLinha) {
+    RegistroBalancoMassa* b = Balanco(nLinha);
+    if (!b) return false;
+    const double dRendimentoAntes = b->dRendimento, dCapacidadeAntes = b->dCapacidade;
+    RegistroItem* pInsumo = InsumoCritico(*b);
+    const double c = pInsumo ? b->adCoeficiente[b->nInsumoCritico] : 0.0;
+    b->dRendimento = c > 0 ? 100 / c : 0;
+    m_wndGrade.SetCellText(nLinha, ColunaRendimento(), FormatarValor(b->dRendimento / 100, 4));
+    b->dCapacidade = pInsumo ? b->dRendimento / 100 * b->dPercMaximo / 100 * pInsumo->adBase[0] : 0.0;
+    m_wndGrade.SetCellText(nLinha, ColunaCapacidade(), FormatarValor(b->dCapacidade, 0));
+    return b->dRendimento != dRendimentoAntes || b->dCapacidade != dCapacidadeAntes;
+}
+
+void CBMassaView::OnUpdate(CViewBase*, long, void*) {
+    if (!m_pBarra) return;
+    const bool bLivre = !Protegido();
+    for (unsigned id : {CBarraEdicao::IDC_EDICAO, CBarraEdicao::IDC_INCLUIR})
+        if (CWnd* w = m_pBarra->GetDlgItem(id)) w->EnableWindow(bLivre);
+}
+
+void CBMassaView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (CMainFrame* f = MolduraPrincipal()) {
+        if (QToolBar* barra = f->Barra(ID_BARRA_NAVEGACAO)) barra->setVisible(!(bActivate || m_bVisualizando));
+        f->RecalcLayout();
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (bActivate && foco && isAncestorOf(foco)) return; // the focus stays where it was
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && pActivateView == this) m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+void CBMassaView::OnDestroy() {
+    CQuorimexDoc* d = Documento();
+    EsconderListas();
+    if (!d) return;
+    if (d->m_pFrameBalancoMassa && d->m_pFrameBalancoMassa == GetParentFrame()) d->m_pFrameBalancoMassa = nullptr;
+    if (d->m_bListasCarregadas) d->LiberarListas();
+    m_pProdutosBalanco = nullptr;
+    // The balance's unsaved edits go with the lists; the study's other changes keep their mark.
+    if (m_bModificado && d->IsModified()) d->SetModifiedFlag(m_bOutrasAlteracoes);
+}
+
+// ---------------------------------------------------------------- entering a cell
+void CBMassaView::OnEnterCellGrid() {
+    if (m_bPreenchendo || !m_pBarra) return;
+    const int r = int(m_wndGrade.GetRow()), c = int(m_wndGrade.GetCol());
+    const std::string texto = m_wndGrade.GetCellText(r, c);
+    QLineEdit* e = Editor();
+    if (e) e->setText(QString::fromStdString(texto));
+    m_nLinhaAtual = r;
+    m_nColunaAtual = c;
+    if (r == 0 || c == 0) return;
+    const bool bProtegido = Protegido() || m_bSemListas;
+    if (e) e->setEnabled(!bProtegido && c <= ColunaPercMaximo());
+    if (c == kNome)
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Produtos"), CBarraEdicao::LIMITE_NOME, texto);
+    else if (c == kUnidade)
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Unidade"), CBarraEdicao::LIMITE_UNIDADE, texto);
+    else
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelulaCortado(r, m_wndGrade.GetCellText(0, c)),
+                                CBarraEdicao::LIMITE_VALOR, texto);
+    if (bProtegido) {
+        EsconderListas();
+        return;
+    }
+    if (c == ColunaCoproduto()) {
+        if (m_wndInsumoCritico) m_wndInsumoCritico->hide();
+        MostrarCombo(true);
+    } else if (c == ColunaInsumoCritico()) {
+        if (QComboBox* cb = m_wndCoproduto.Combo()) cb->hide();
+        MostrarCombo(false);
+    } else {
+        EsconderListas();
+    }
+}
+
+void CBMassaView::OnLeaveCellGrid() { EsconderListas(); }
+
+void CBMassaView::EsconderListas() {
+    if (m_wndInsumoCritico) m_wndInsumoCritico->hide();
+    if (QComboBox* c = m_wndCoproduto.Combo()) c->hide();
+}
+
+void CBMassaView::PosicionarCombo(QWidget* w) {
+    const QPoint p = m_wndGrade.viewport()->mapFrom(
+        &m_wndGrade, QPoint(m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellLeft()),
+                            m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellTop())));
+    w->setGeometry(p.x(), p.y(), m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellWidth()),
+                   m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellHeight()));
+}
+
+void CBMassaView::MostrarCombo(bool bCoproduto) {
+    if (Protegido() || m_bSemListas) return;
+    RegistroBalancoMassa* b = Balanco(int(m_wndGrade.GetRow()));
+    if (!b) return;
+    QWidget* w = nullptr;
+    if (bCoproduto) {
+        for (int j = 0; j < m_nInsumos; ++j) m_wndCoproduto.MarcarItem(j, b->abCoproduto[j] != 0);
+        m_wndCoproduto.m_nUltimoItem = -1;
+        w = m_wndCoproduto.Combo();
+    } else if (m_wndInsumoCritico) {
+        m_wndInsumoCritico->setCurrentIndex(InsumoCritico(*b) ? b->nInsumoCritico : -1);
+        w = m_wndInsumoCritico;
+    }
+    if (!w) return;
+    PosicionarCombo(w);
+    w->show();
+    w->raise();
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void CBMassaView::OnClickGrid() {
+    const int c = int(m_wndGrade.GetCol());
+    if (c == ColunaCoproduto() && m_wndCoproduto.Combo() && !m_wndCoproduto.Combo()->isVisible()) MostrarCombo(true);
+    if (c == ColunaInsumoCritico() && m_wndInsumoCritico && !m_wndInsumoCritico->isVisible()) MostrarCombo(false);
+}
+
+void CBMassaView::OnScrollGrid() {
+    for (QWidget* w : {static_cast<QWidget*>(m_wndInsumoCritico.data()), static_cast<QWidget*>(m_wndCoproduto.Combo())})
+        if (w && w->isVisible()) PosicionarCombo(w);
+}
+
+// ---------------------------------------------------------------- commit
+void CBMassaView::GravarNumero(int nLinha, int nColuna, double d) {
+    RegistroBalancoMassa* b = Balanco(nLinha);
+    if (!b) return;
+    if (nColuna == ColunaPercMaximo())
+        b->dPercMaximo = d;
+    else if (nColuna >= kPrimeiroInsumo && nColuna < ColunaPercMaximo())
+        b->adCoeficiente[nColuna - kPrimeiroInsumo] = d;
+    else
+        return;
+    m_wndGrade.SetCellText(nLinha, nColuna, TextoCoeficiente(d));
+}
+
+void CBMassaView::OnKillfocusEdicao() {
+    QLineEdit* e = Editor();
+    if (!e || m_bSemListas || Protegido()) return;
+    const int r = int(m_wndGrade.GetRow()), c = int(m_wndGrade.GetCol());
+    RegistroItem* p = Produto(r);
+    RegistroBalancoMassa* b = Balanco(r);
+    if (!p || !b || c < kNome || c > ColunaPercMaximo()) return;
+    const std::string texto = e->text().toStdString();
+    const RegistroItem produtoAntes = *p;
+    const double dAntes = c == ColunaPercMaximo() ? b->dPercMaximo : c >= kPrimeiroInsumo ? b->adCoeficiente[c - kPrimeiroInsumo] : 0;
+    bool bValor = false;
+    if (c == kNome) {
+        cp1252::deUtf8(CortarCampoColagem(texto, CBarraEdicao::LIMITE_NOME), p->szNome);
+        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szNome));
+    } else if (c == kUnidade) {
+        cp1252::deUtf8(CortarCampoColagem(texto, sizeof p->szUnidade - 1), p->szUnidade);
+        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szUnidade));
+    } else {
+        // Typed numbers: "." groups thousands and goes, "," is the decimal point.
+        std::string t;
+        for (char ch : texto)
+            if (ch != '.') t += ch;
+        double d = 0;
+        LerValorCString(t, d);
+        const std::string mostrado = TextoCoeficiente(d);
+        // What the cell shows is what is stored.
+        LerValorCString(mostrado, d);
+        GravarNumero(r, c, d);
+        bValor = d != dAntes;
+        if (bValor) CalcularRendimento(r);
+    }
+    e->setText(QString::fromStdString(m_wndGrade.GetCellText(r, c)));
+    // Leaving the editor without a change is no edit.
+    if (!bValor && std::memcmp(&produtoAntes, p, sizeof produtoAntes) == 0) return;
+    Modificado(bValor);
+}
+
+void CBMassaView::OnSelchangeInsumoCritico() {
+    if (!m_wndInsumoCritico || m_bSemListas || Protegido()) return;
+    const int r = m_nLinhaAtual;
+    RegistroBalancoMassa* b = Balanco(r);
+    const int n = m_wndInsumoCritico->currentIndex();
+    if (!b || n < 0 || n >= m_nInsumos) return;
+    const bool bMudou = b->nInsumoCritico != n;
+    b->nInsumoCritico = n;
+    m_wndGrade.SetCellText(r, ColunaInsumoCritico(), NomeInsumoCritico(*b));
+    CalcularRendimento(r);
+    if (bMudou) Modificado(true);
+}
+
+void CBMassaView::OnSelchangeCoproduto() {
+    if (m_bSemListas || Protegido()) return;
+    const int r = m_nLinhaAtual;
+    RegistroBalancoMassa* b = Balanco(r);
+    if (!b) return;
+    // Every tick the list shows is stored, the right-click's all-at-once included, so the
+    // flags kept are the ones the user saw.
+    bool bMudou = false, bAlgum = false;
+    for (int j = 0; j < m_nInsumos && j < m_wndCoproduto.GetCount(); ++j) {
+        const BYTE bMarcado = m_wndCoproduto.ItemMarcado(j) > 0 ? 1 : 0;
+        bMudou = bMudou || b->abCoproduto[j] != bMarcado;
+        b->abCoproduto[j] = bMarcado;
+        bAlgum = bAlgum || bMarcado;
+    }
+    m_wndGrade.SetCellText(r, ColunaCoproduto(), bAlgum ? "sim" : "não");
+    CalcularRendimento(r);
+    if (bMudou) Modificado(true);
+}
+
+void CBMassaView::OnKillfocusCoproduto() {
+    QComboBox* c = m_wndCoproduto.Combo();
+    // The list's own popup takes the focus while it is open: only a real leave hides it.
+    if (c && !(c->view() && c->view()->isVisible())) c->hide();
+}
+
+// ---------------------------------------------------------------- keys
+bool CBMassaView::eventFilter(QObject* o, QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress) return CFormView::eventFilter(o, ev);
+    auto* k = static_cast<QKeyEvent*>(ev);
+    QLineEdit* e = Editor();
+    const bool bEnter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    const bool bSeta = k->key() == Qt::Key_Up || k->key() == Qt::Key_Down;
+    // Enter and the up and down arrows belong to a list while it is dropped down.
+    for (QComboBox* cb : {m_wndInsumoCritico.data(), m_wndCoproduto.Combo()})
+        if (cb && o == cb && (bEnter || bSeta)) {
+            if (cb->view() && cb->view()->isVisible()) return false;
+            if (bSeta) return false;
+        }
+    if (bEnter) {
+        if (o == e) return false; // the bar commits and hands the key to the grid
+        m_wndGrade.setFocus(Qt::OtherFocusReason);
+        QKeyEvent seta(QEvent::KeyPress, m_bEnterDireita ? Qt::Key_Right : Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&m_wndGrade, &seta);
+        if (e) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+        return true;
+    }
+    const QString t = k->text();
+    const bool bCaractere = !t.isEmpty() && t.at(0).isPrint() &&
+                            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (o == &m_wndGrade && bCaractere && e && e->isEnabled() && !m_bSemListas) {
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), t);
+        QCoreApplication::sendEvent(e, &copia);
+        return true;
+    }
+    return false;
+}
+
+void CBMassaView::OnDirecaoEnter() {
+    m_bEnterDireita = m_bEnterDireita ? 0 : 1;
+    if (m_pBarra) m_pBarra->MostrarDirecaoEnter(m_bEnterDireita != 0);
+    m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+void CBMassaView::OnFechar() {
+    CQuorimexDoc* d = Documento();
+    if (d && d->m_pFrameBalancoMassa) d->m_pFrameBalancoMassa->PostMessage(WM_CLOSE);
+}
+
+// ---------------------------------------------------------------- clipboard
+void CBMassaView::OnEditCopy() {
+    CWaitCursor espera;
+    if (!area_transferencia::DefinirTexto(m_wndGrade.GetClip())) AfxMessageBox(IDP_ABRIR_AREA_TRANSFERENCIA, MB_OK);
+}
+
+void CBMassaView::OnEditPaste() {
+    if (Protegido()) {
+        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
+        return;
+    }
+    m_wndGrade.setFocus(Qt::OtherFocusReason);
+    std::optional<std::string> texto = area_transferencia::LerTexto();
+    if (!texto) {
+        AfxMessageBox(IDP_LER_AREA_TRANSFERENCIA, MB_OK);
+        return;
+    }
+    ColarTexto(*texto);
+}
+
+void CBMassaView::ColarTexto(const std::string& texto) {
+    if (Protegido()) {
+        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
+        return;
+    }
+    if (m_bSemListas || !m_pProdutosBalanco) return;
+    CWaitCursor espera;
+    const long r0 = m_wndGrade.GetRow(), c0 = m_wndGrade.GetCol();
+    if (r0 < 1 || c0 < kNome) return;
+    bool bAlterou = false, bValores = false;
+    const bool bRedesenhar = m_wndGrade.GetRedraw();
+    m_wndGrade.SetRedraw(false);
+    const std::vector<LinhaColagem> linhas = LerTextoColagem(texto);
+    for (std::size_t nl = 0; nl < linhas.size(); ++nl) {
+        const long r = r0 + long(nl);
+        if (r >= m_wndGrade.GetRows()) break;
+        const int nRegistro = std::atoi(m_wndGrade.GetCellText(r, 1).c_str());
+        RegistroItem* p = Produto(nRegistro);
+        RegistroBalancoMassa* b = Balanco(nRegistro);
+        if (!p || !b) continue;
+        const RegistroItem produtoAntes = *p;
+        const RegistroBalancoMassa balancoAntes = *b;
+        for (std::size_t nc = 0; nc < linhas[nl].size(); ++nc) {
+            const long c = c0 + long(nc);
+            // Only the name, unit, coefficients and maximum share take pasted text.
+            if (c >= ColunaCoproduto()) break;
+            const std::string campo = CortarCampoColagem(linhas[nl][nc], 49);
+            if (c == kNome) {
+                cp1252::deUtf8(CortarCampoColagem(campo, CBarraEdicao::LIMITE_NOME), p->szNome);
+                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szNome));
+            } else if (c == kUnidade) {
+                cp1252::deUtf8(CortarCampoColagem(campo, sizeof p->szUnidade - 1), p->szUnidade);
+                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szUnidade));
+            } else {
+                double d = 0;
+                LerValorCString(campo, d);
+                LerValorCString(TextoCoeficiente(d), d);
+                GravarNumero(int(r), int(c), d);
+            }
+            CalcularRendimento(int(r));
+        }
+        if (std::memcmp(&produtoAntes, p, sizeof produtoAntes) != 0) bAlterou = true;
+        if (std::memcmp(&balancoAntes, b, sizeof balancoAntes) != 0) bAlterou = bValores = true;
+    }
+    m_wndGrade.SetRedraw(bRedesenhar);
+    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+    if (bAlterou) Modificado(bValores);
+}
+
+// ---------------------------------------------------------------- format bar
+void CBMassaView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
+    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_formatoCaracteres;
+    if (pResultado) *pResultado = 1;
+}
+
+void CBMassaView::OnAplicarFormato(NMHDR*, long* pResultado) {
+    if (pResultado) *pResultado = 1;
+}
+
+// ---------------------------------------------------------------- printing
+void CBMassaView::OnVisualizarImpressao() {
+    m_bVisualizando = 1;
+    OnFilePrintPreview();
+}
+
+void CBMassaView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) {
+    m_bVisualizando = 0;
+    CFormView::OnEndPrintPreview(pDC, pInfo, pView);
+}
+
+bool CBMassaView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CBMassaView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CFormView::OnPrepareDC(pDC, pInfo);
+    pDC->SetMapMode(MM_LOMETRIC);
+}
+
+void CBMassaView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    m_impressao.Iniciar(Documento(), pDC, pInfo, m_wndGrade, m_nLinhas, ColunaCapacidade());
+}
+
+void CBMassaView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    m_impressao.Imprimir(Documento(), pDC, pInfo, m_wndGrade, "Balanço de Massa");
+}
+
+void CBMassaView::OnDraw(CDC* pDC) {
+    if (pDC->IsPrinting()) m_impressao.Desenhar(Documento(), pDC, m_wndGrade, "Balanço de Massa");
+}
+
+void CBMassaView::OnEndPrinting(CDC*, CPrintInfo*) { m_impressao.Terminar(); }
