@@ -59,14 +59,6 @@ bool IguaisSemCaixa(const std::string& a, const std::string& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
 }
 
-// A face name into the record's 32 bytes: at most 31 characters (UTF-8 cut on a character).
-void CopiarFace(char (&destino)[32], const std::string& face) {
-    std::size_t n = std::min<std::size_t>(face.size(), sizeof destino - 1);
-    while (n > 0 && n < face.size() && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) --n;
-    std::memcpy(destino, face.data(), n);
-    destino[n] = '\0';
-}
-
 std::string FaceDe(const CHARFORMAT& cf) { return std::string(cf.szFaceName, strnlen(cf.szFaceName, sizeof cf.szFaceName)); }
 
 int LogVertDe(QPaintDevice* pDC) {
@@ -468,7 +460,7 @@ CFormatacaoBar::~CFormatacaoBar() {
     if (m_pBarra && JanelaDe(m_pBarra) == this) RegistrarJanela(m_pBarra, nullptr);
 }
 
-int CFormatacaoBar::OnCreate(CMDIFrameWnd* pDono, QToolBar* pBarra) {
+int CFormatacaoBar::OnCreate(CCmdTarget* pDono, QToolBar* pBarra) {
     if (!pDono || !pBarra) return -1;
     m_pDono = pDono;
     m_pBarra = pBarra;
@@ -571,11 +563,11 @@ void CFormatacaoBar::OnKillFocusNome() {
     cf.dwMask = CFM_FACE | CFM_CHARSET;
     const int i = m_comboNome.Procurar(texto, true);
     if (const CDescricaoFonte* d = m_comboNome.Descricao(i)) {
-        CopiarFace(cf.szFaceName, d->m_strNome);
+        CopiarFaceFormato(cf.szFaceName, d->m_strNome);
         cf.bCharSet = d->m_nCharSet;
         cf.bPitchAndFamily = d->m_nPitchFamily;
     } else {
-        CopiarFace(cf.szFaceName, texto);
+        CopiarFaceFormato(cf.szFaceName, texto);
         cf.bCharSet = DEFAULT_CHARSET;
         cf.bPitchAndFamily = 0;
     }

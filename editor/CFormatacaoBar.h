@@ -128,7 +128,7 @@ public:
 
     // The bar's own part of creation, on the toolbar its owner made: the two boxes and the
     // font list. pDono hears the notifications (its routing reaches the active view).
-    int OnCreate(CMDIFrameWnd* pDono, QToolBar* pBarra);
+    int OnCreate(CCmdTarget* pDono, QToolBar* pBarra);
     void PosicionarCombos();
     void OnUpdateCmdUI();
     void SincronizarComVista();
@@ -152,5 +152,5 @@ public:
 
 private:
     QPointer<QToolBar> m_pBarra;
-    CMDIFrameWnd* m_pDono = nullptr;
+    CCmdTarget* m_pDono = nullptr;
 };

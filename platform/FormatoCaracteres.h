@@ -4,7 +4,7 @@
 #include "platform/core/Comandos.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <string>
 
 struct CHARFORMAT {
@@ -28,6 +28,14 @@ enum : std::uint32_t {
 // Character sets a format or a font may name.
 enum : std::uint8_t { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, MAC_CHARSET = 77 };
 
+// A face name into a format's 32 bytes: at most 31 bytes, never cutting a character in two.
+inline void CopiarFaceFormato(char (&destino)[32], const std::string& face) {
+    std::size_t n = face.size() < sizeof destino ? face.size() : sizeof destino - 1;
+    while (n > 0 && n < face.size() && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(destino, face.data(), n);
+    destino[n] = '\0';
+}
+
 // The format bar's answer of a view that keeps no format of its own: 10 points, automatic
 // colour, the default character set, in the given face.
 inline CHARFORMAT FormatoCaracteresPadrao(const std::string& face) {
@@ -40,7 +48,7 @@ inline CHARFORMAT FormatoCaracteresPadrao(const std::string& face) {
     cf.crTextColor = 0;
     cf.bCharSet = DEFAULT_CHARSET;
     cf.bPitchAndFamily = 0;
-    std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", face.c_str());
+    CopiarFaceFormato(cf.szFaceName, face);
     return cf;
 }
 

@@ -2,6 +2,8 @@
 
 #include "shell/CQuorimexApp.h"
 
+#include "model/CQuorimexDoc.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
@@ -75,6 +77,10 @@ int CMainFrame::OnCreate() {
     // second row.
     insertToolBarBreak(m_wndFormatacao.Barra());
     if (!m_wndNavegacao.Create(this)) return -1;
+    // The last study closing empties the tree.
+    CQuorimexDoc::s_pfnSemEstudosAbertos = [] {
+        if (CNavegacaoBar* b = ::BarraNavegacao()) b->Esvaziar();
+    };
     // The format bar's boxes wait for a view that edits text.
     m_wndFormatacao.m_comboNome.EnableWindow(false);
     m_wndFormatacao.m_comboTamanho.EnableWindow(false);
