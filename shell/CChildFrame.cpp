@@ -2,6 +2,10 @@
 
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
+#include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CImpostoRendaDlg.h"
+#include "dataentry/COpcoesDepreciacaoDlg.h"
+#include "dataentry/CParametrosBenfeitoriasDlg.h"
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
@@ -176,7 +180,8 @@ std::vector<Comando> MontarTabela() {
         DadosTipo(ID_ALIQUOTAS_PRODUTOS, 11, kProduto),
         DadosTipo(ID_ALIQUOTAS_INSUMOS_PRINCIPAIS, 12, kInsumoPrincipal),
         DadosTipo(ID_ALIQUOTAS_DEMAIS_INSUMOS, 13, kDemaisInsumos),
-        Modal(ID_ALIQUOTAS_IR_CS, FECHAR, kAguardando), // 160 CImpostoRendaDlg (document)
+        Modal(ID_ALIQUOTAS_IR_CS, FECHAR,
+              CChildFrame::Dialogo<CImpostoRendaDlg>([](CImpostoRendaDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         DadosTipo(ID_CUSTOS_VARIAVEIS, TIPO_DADO_CUSTOS_VARIAVEIS),
         DadosTipo(ID_CUSTOS_FIXOS, 14),
         Janela(ID_CUSTOS_TOTAL, &D::m_pFrameCustoTotal, kCCustosTView),
@@ -190,11 +195,19 @@ std::vector<Comando> MontarTabela() {
               CChildFrame::Dialogo<CCapGiroParamDlg>([](CCapGiroParamDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_CAPITAL_GIRO_CALCULO, &D::m_pFrameCapitalGiro, kCCalculoCGView),
         DadosTipo(ID_REEDICAO_EXISTENTES, 7),
-        Modal(ID_REEDICAO_DADOS_DEPRECIACAO, FECHAR, kAguardando), // 161 CDadosDepreciacaoDlg (record)
-        Modal(ID_REEDICAO_PARAMETROS, FECHAR, kAguardando),        // 164 CParametrosBenfeitoriasDlg (document)
+        Modal(ID_REEDICAO_DADOS_DEPRECIACAO, FECHAR,
+              CChildFrame::Dialogo<CDadosDepreciacaoDlg>([](CDadosDepreciacaoDlg& d, D& doc) {
+                  d.m_pEstudo = doc.m_pEstudo;
+                  d.m_pDocumento = &doc;
+              })),
+        Modal(ID_REEDICAO_PARAMETROS, FECHAR,
+              CChildFrame::Dialogo<CParametrosBenfeitoriasDlg>(
+                  [](CParametrosBenfeitoriasDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_REEDICAO_DEPRECIACAO_CONTABIL, &D::m_pFrameDepreciacao, kCDepreciacaoContabil),
         Modal(ID_REEDICAO_RESULTADOS, FECHAR, kAguardando),  // 168 CCustoReedicaoDlg (document)
-        Modal(ID_EQUIPAMENTOS_OPCOES, FECHAR, kAguardando),  // 339 COpcoesDepreciacaoDlg (document)
+        Modal(ID_EQUIPAMENTOS_OPCOES, FECHAR,
+              CChildFrame::Dialogo<COpcoesDepreciacaoDlg>(
+                  [](COpcoesDepreciacaoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CRITICIDADE, 8),
         DadosTipo(ID_EQUIPAMENTOS_OBSOLETISMO, 9),
         Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR, kAguardando), // 166 CCustoManutencaoDlg (document)

@@ -7,6 +7,8 @@
 #include "model/RegistroEstudo.h"
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
+#include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CDialogoParametros.h"
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
 #include "shell/CPropriedadesDlg.h"
@@ -173,7 +175,8 @@ TEST_F(EstudoJanela, GuardMessagesHaveTheirTexts) {
 // ---------------------------------------------------------------- enabling
 TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled) {
     for (unsigned nId : {ID_ARQUIVO_PROPRIEDADES, ID_FERRAMENTAS_CALCULAR, ID_DADOS_EMPREENDIMENTO, ID_PARAMETROS_INICIAIS,
-                         ID_PARETTO_PARAMETROS, ID_CAPITAL_GIRO_PARAMETROS, ID_AVALIACAO_VALOR_ADOTADO, ID_CENARIO_EM_ESTUDO})
+                         ID_PARETTO_PARAMETROS, ID_CAPITAL_GIRO_PARAMETROS, ID_AVALIACAO_VALOR_ADOTADO, ID_CENARIO_EM_ESTUDO,
+                         ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     // Data kinds wait for the data-entry window; result windows and the missing dialogs for
     // their classes.
@@ -405,6 +408,8 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         if (auto* p = dynamic_cast<CValorAdotadoDlg*>(&d)) return {p->m_pDocumento, nullptr};
         if (auto* p = dynamic_cast<CCenarioEstudoDlg*>(&d)) return {p->m_pDocumento, nullptr};
         if (auto* p = dynamic_cast<CDadosEmpreendimentoDlg*>(&d)) return {nullptr, p->m_pEstudo};
+        if (auto* p = dynamic_cast<CDadosDepreciacaoDlg*>(&d)) return {p->m_pDocumento, p->m_pEstudo};
+        if (auto* p = dynamic_cast<CDialogoParametros*>(&d)) return {p->m_pDocumento, nullptr};
         return {nullptr, nullptr};
     };
     struct Caso {
@@ -418,14 +423,22 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         {ID_AVALIACAO_VALOR_ADOTADO, 345, true, false},
         {ID_CENARIO_EM_ESTUDO, 165, true, false},
         {ID_DADOS_EMPREENDIMENTO, IDD_DADOS_EMPREENDIMENTO, false, true},
+        {ID_ALIQUOTAS_IR_CS, 160, true, false},
+        {ID_REEDICAO_DADOS_DEPRECIACAO, 161, true, true},
+        {ID_REEDICAO_PARAMETROS, 164, true, false},
+        {ID_EQUIPAMENTOS_OPCOES, 339, true, false},
     };
     for (const Caso& c : casos) {
         std::vector<unsigned> dialogos;
         ExecucaoRoteirizada execucao([&](CDialog& d) {
             dialogos.push_back(d.IdModelo());
             auto [pDoc, pEstudo] = documento(d);
-            if (c.bDocumento) EXPECT_EQ(pDoc, m_pDoc) << c.nId;
-            if (c.bRegistro) EXPECT_EQ(pEstudo, m_pDoc->m_pEstudo) << c.nId;
+            if (c.bDocumento) {
+                EXPECT_EQ(pDoc, m_pDoc) << c.nId;
+            }
+            if (c.bRegistro) {
+                EXPECT_EQ(pEstudo, m_pDoc->m_pEstudo) << c.nId;
+            }
             EXPECT_EQ(d.parentWidget(), static_cast<QWidget*>(Principal())) << c.nId << ": no parent of its own";
             return IDCANCEL;
         });
