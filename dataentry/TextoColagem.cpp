@@ -1,40 +1,17 @@
 #include "dataentry/TextoColagem.h"
 
+#include "platform/AreaTransferencia.h"
+#include "platform/core/Comandos.h"
+#include "platform/core/Prompt.h"
+#include "platform/grid/CMSHFlexGrid.h"
+#include "resources/ids.h"
+
 #include <algorithm>
 
 
 std::vector<LinhaColagem> LerTextoColagem(std::string_view texto)
 {
-    std::vector<LinhaColagem> linhas;
-    if (texto.empty())
-        return linhas;
-    LinhaColagem linha;
-    std::string campo;
-    bool bLinhaAberta = false; // something of the current line has been read
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '\t') {
-            linha.push_back(std::move(campo));
-            campo.clear();
-            bLinhaAberta = true;
-        } else if (c == '\r' || c == '\n') {
-            linha.push_back(std::move(campo));
-            campo.clear();
-            linhas.push_back(std::move(linha));
-            linha.clear();
-            bLinhaAberta = false;
-            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')
-                ++i;
-        } else {
-            campo.push_back(c);
-            bLinhaAberta = true;
-        }
-    }
-    if (bLinhaAberta) {
-        linha.push_back(std::move(campo));
-        linhas.push_back(std::move(linha));
-    }
-    return linhas;
+    return area_transferencia::DividirCelulas(texto);
 }
 
 std::string CortarCampoColagem(std::string_view campo, std::size_t nMaximo)
@@ -58,3 +35,23 @@ std::string CortarCampoColagem(std::string_view campo, std::size_t nMaximo)
     return std::string(campo.substr(0, std::min(i, campo.size())));
 }
 
+
+void CopiarSelecaoGrade(const CMSHFlexGrid& grade)
+{
+    CWaitCursor espera;
+    if (!area_transferencia::DefinirTexto(grade.GetClip()))
+        AfxMessageBox(IDP_ABRIR_AREA_TRANSFERENCIA, MB_OK);
+}
+
+std::optional<std::string> TextoParaColar(bool bProtegido, CMSHFlexGrid& grade)
+{
+    if (bProtegido) {
+        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
+        return std::nullopt;
+    }
+    grade.setFocus(Qt::OtherFocusReason);
+    std::optional<std::string> texto = area_transferencia::LerTexto();
+    if (!texto)
+        AfxMessageBox(IDP_LER_AREA_TRANSFERENCIA, MB_OK);
+    return texto;
+}
