@@ -3,13 +3,11 @@
 // scenario under study, the mean economic value, or the replacement cost times a factor.
 // A radio click writes the mode at once; Aplicar after a change asks the save question and
 // on Sim stores the factor and saves the study. Não, Cancelar and Esc put the mode back.
-#include "platform/Dialogo.h"
+#include "dataentry/CDialogoParametros.h"
 
 #include <string>
 
-class CQuorimexDoc;
-
-class CValorAdotadoDlg : public CDialog {
+class CValorAdotadoDlg : public CDialogoParametros {
 public:
     enum : unsigned {
         IDD = 345,
@@ -33,10 +31,8 @@ public:
     void OnCustoReedicao();
     void OnKillfocusFator();
 
-    CQuorimexDoc* m_pDocumento = nullptr;
     std::string m_strFator;     // 1001
     double m_dFator = 0;        // the factor as typed, stored on Sim
-    unsigned char m_bAlterado = 0;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -252,7 +252,7 @@ TEST_F(ValorAdotado, OFatorELidoAoSairDoCampo) {
     const struct { const char* digitado; double dFator; const char* mostrado; } casos[] = {
         {"1,5", 1.5, "1,5000"}, {"1.234,5", 1234.5, "1.234,5000"}, {"abc", 0, "0,0000"},
         {"2,5x", 2.5, "2,5000"}, {"", 0, "0,0000"}, {"0,12345", 0.12345, "0,1234"},
-        {"inf", 0, "0,0000"}, {"nan", 0, "0,0000"}, {"1e999", 0, "0,0000"},
+        {"9999999999", 9999999999.0, "9.999.999.999,0000"},
     };
     for (const auto& c : casos) {
         Executar([&](CValorAdotadoDlg& d) {
@@ -268,6 +268,24 @@ TEST_F(ValorAdotado, OFatorELidoAoSairDoCampo) {
             EXPECT_EQ(d.m_bAlterado, 1);
             d.reject();
         });
+    }
+}
+
+// A factor below zero, or one number text cannot show, answers "Valor Inconsistente !"; the
+// factor stays as it was.
+TEST_F(ValorAdotado, UmFatorForaDoSentidoERecusadoAoSairDoCampo) {
+    for (const char* digitado : {"-2", "inf", "nan", "1e999", "10000000000"}) {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(0, IDOK);
+        Executar([&](CValorAdotadoDlg& d) {
+            Radio(d, CValorAdotadoDlg::IDC_CUSTO_REEDICAO)->click();
+            DigitarFator(d, digitado);
+            d.OnKillfocusFator();
+            EXPECT_DOUBLE_EQ(d.m_dFator, 1.0) << digitado;
+            EXPECT_EQ(Fator(d)->text(), QString("1,0000")) << digitado;
+            d.reject();
+        });
+        EXPECT_EQ(prompts.m_mensagens.at(0).texto, "Valor Inconsistente !") << digitado;
     }
 }
 
