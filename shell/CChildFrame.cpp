@@ -1,5 +1,7 @@
 #include "shell/CChildFrame.h"
 
+#include "dataentry/CBMassaFrame.h"
+#include "dataentry/CBMassaView.h"
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
@@ -271,7 +273,7 @@ CChildFrame::ClassesJanela& CChildFrame::classesDados() {
     return c;
 }
 CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
-    static ClassesJanela c;
+    static ClassesJanela c{RUNTIME_CLASS(CBMassaFrame), RUNTIME_CLASS(CBMassaView)};
     return c;
 }
 const CRuntimeClass*& CChildFrame::classeCenarios() {

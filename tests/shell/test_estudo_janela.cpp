@@ -5,6 +5,7 @@
 #include "ProgramaEstudo.h"
 
 #include "model/RegistroEstudo.h"
+#include "dataentry/CBMassaFrame.h"
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
@@ -330,6 +331,23 @@ TEST_F(EstudoJanela, ADataKindIsWrittenThenTheDataEntryWindowOpensInItsSlot) {
             EXPECT_TRUE(Destruida(anterior)) << nId;
         }
     }
+}
+
+TEST_F(EstudoJanela, TheMassBalanceOpensInItsSlotAfterClosingTheOthers) {
+    // A study with two products and one main input, in a file of the test's own.
+    const char* pasta = std::getenv("QRX_FIXTURES");
+    std::string origem = std::string(pasta ? pasta : "tests/fixtures") + "/estudo_2p_1i.qrx";
+    GravarBytes(m_pasta / "balanco.qrx", LerBytes(origem));
+    auto* doc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(m_pasta / "balanco.qrx"));
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* janela = JanelasEstudo().back();
+    ASSERT_EQ(janela->Documento(), doc);
+    m_pDoc = doc;
+    QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
+    janela->SendMessage(WM_COMMAND, ID_DADOS_BALANCO_MASSA);
+    EXPECT_TRUE(Destruida(receitas));
+    EXPECT_NE(dynamic_cast<CBMassaFrame*>(doc->m_pFrameBalancoMassa), nullptr);
+    EXPECT_EQ(doc->m_pFrameBalancoMassa->GetResourceId(), 176u);
 }
 
 TEST_F(EstudoJanela, ScenarioCommandsSetTheScenarioThenOpenItsView) {
