@@ -43,6 +43,7 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+    CQuorimexDoc::s_pfnSemEstudosAbertos = nullptr;
     if (CQuorimexApp* app = AppQuorimex()) app->RemoverJanelaImpressora(&m_wndFormatacao);
 }
 

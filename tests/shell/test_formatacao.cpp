@@ -354,6 +354,12 @@ TEST_F(FormatacaoPrograma, TheIdleUpdateShowsTheMainFramesDefaultThenTheSummarys
     cf.dwMask = CFM_SIZE;
     cf.yHeight = 180;
     EXPECT_EQ(barra.AplicarFormato(cf), 1);
+
+    // New fonts installed: the bar alone hears it, as a printer change.
+    EXPECT_EQ(barra.m_dcImpressora, nullptr);
+    Principal()->OnFontChange();
+    EXPECT_NE(barra.m_dcImpressora, nullptr);
+    EXPECT_GT(barra.m_comboNome.count(), 0);
 }
 
 } // namespace
