@@ -197,3 +197,53 @@ TEST_F(ImpostoRendaDlg, GravacaoQueFalhaEAvisadaEOEstudoFicaAlterado) {
 }
 
 } // namespace
+
+namespace {
+using namespace teste_parametros;
+
+// The focus leaving a field with Tab, in a shown and active dialog, takes its value.
+TEST_F(ImpostoRendaDlg, TabParaOProximoCampoTomaOValor) {
+    PromptsRoteirizados prompts;
+    Executar([&](CDialog& d) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit* e = Linha(d, D::IDC_LIMITE_IR);
+        e->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(e->hasFocus());
+        e->selectAll();
+        QTest::keyClicks(e, "300000");
+        QTest::keyClick(e, Qt::Key_Tab);
+        EXPECT_FALSE(e->hasFocus());
+        EXPECT_EQ(Texto(d, D::IDC_LIMITE_IR), "300.000,00");
+        EXPECT_EQ(Texto(d, D::IDC_LIMITE_IR_ACIMA), "300.000,00");
+        EXPECT_EQ(dlg.m_bAlterado, 1);
+        Botao(d, IDCANCEL)->click();
+    });
+    EXPECT_TRUE(NadaMudou());
+}
+// A refused value brings the focus back to its field, its text selected; Esc with a value
+// still typed closes without a word.
+TEST_F(ImpostoRendaDlg, ValorRecusadoVoltaAoCampoEEscNaoReclama) {
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(0, IDOK);
+    Executar([&](CDialog& d) {
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QLineEdit* e = Linha(d, D::IDC_ALIQUOTA_CS);
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, "120");
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->selectedText(), QString("9,00"));
+        QTest::keyClicks(e, "130");
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(prompts.m_mensagens.size(), 1u);
+    EXPECT_TRUE(NadaMudou());
+}
+} // namespace
