@@ -229,11 +229,13 @@ void CBMassaView::OnInitialUpdate() {
     m_wndGrade.setFocus(Qt::OtherFocusReason);
 }
 
+// The cells are filled fresh: only the styles a record sets are put (a large balance has
+// a quarter of a million cells).
 void CBMassaView::EstiloCelula(long r, long c, int nCor, BYTE bNegrito, BYTE bItalico, BYTE bSublinhado) {
     if (nCor != 0) m_wndGrade.SetCellForeColor(r, c, COLORREF(nCor));
-    m_wndGrade.SetCellBold(r, c, bNegrito != 0);
-    m_wndGrade.SetCellItalic(r, c, bItalico != 0);
-    m_wndGrade.SetCellUnderline(r, c, bSublinhado != 0);
+    if (bNegrito) m_wndGrade.SetCellBold(r, c, true);
+    if (bItalico) m_wndGrade.SetCellItalic(r, c, true);
+    if (bSublinhado) m_wndGrade.SetCellUnderline(r, c, true);
 }
 
 void CBMassaView::PreencherGrade() {

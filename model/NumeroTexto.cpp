@@ -146,7 +146,38 @@ void AplicarMascara(const char* pOrigem, int nOrigem, const char* pMascara, int 
     pResultado[r.size()] = '\0';
 }
 
+namespace {
+// What the mask gives for a value whose integer part fits it with room to spare, written
+// straight out: grids fill hundreds of thousands of cells with it. False: take the mask.
+bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
+    if (!(std::fabs(dValor) < 1e9)) return false;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, dValor, std::chars_format::fixed, 9);
+    if (res.ec != std::errc()) return false;
+    std::string_view s(buf, std::size_t(res.ptr - buf));
+    const bool bNegativo = !s.empty() && s[0] == '-';
+    if (bNegativo) s.remove_prefix(1);
+    const std::size_t ponto = s.find('.');
+    std::string_view inteira = s.substr(0, ponto);
+    while (!inteira.empty() && inteira[0] == '0') inteira.remove_prefix(1);
+    nDecimais = std::clamp(nDecimais, 0, 9);
+    texto.clear();
+    if (bNegativo) texto += '-';
+    if (inteira.empty()) texto += '0';
+    for (std::size_t i = 0; i < inteira.size(); ++i) {
+        if (i > 0 && (inteira.size() - i) % 3 == 0) texto += '.';
+        texto += inteira[i];
+    }
+    if (nDecimais > 0) {
+        texto += ',';
+        texto.append(s.substr(ponto + 1, std::size_t(nDecimais)));
+    }
+    return true;
+}
+} // namespace
+
 void FormatarValor(std::string& texto, double dValor, int nDecimais) {
+    if (FormatarDireto(texto, dValor, nDecimais)) return;
     std::string origem = TextoNoveDecimais(dValor);
     std::string mascara = MascaraValor(nDecimais);
     std::vector<char> resultado(mascara.size() + 1);
