@@ -192,11 +192,15 @@ void CEstudo1View::AplicarCores() {
 }
 
 // ---------------------------------------------------------------- activation, format bar
-void CEstudo1View::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
+void CEstudo1View::MostrarBarraNavegacao() {
     if (CMainFrame* f = MolduraPrincipal()) {
         f->m_wndNavegacao.Mostrar(!m_bVisualizando);
         f->RecalcLayout();
     }
+}
+
+void CEstudo1View::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
+    MostrarBarraNavegacao();
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
@@ -211,8 +215,12 @@ void CEstudo1View::OnAplicarFormato(NMHDR*, long* pResultado) {
 
 // ---------------------------------------------------------------- printing
 void CEstudo1View::OnVisualizarImpressao() {
+    // The preview is a window of its own here, not a view that takes the summary's place:
+    // the bar goes while it is open and comes back with the summary.
     m_bVisualizando = 1;
+    MostrarBarraNavegacao();
     OnFilePrintPreview();
+    if (!m_bVisualizando) MostrarBarraNavegacao();
 }
 
 void CEstudo1View::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) {

@@ -61,6 +61,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The navigation bar shows while the summary is active, unless its preview is open.
+    void MostrarBarraNavegacao();
     void Escrever(int nLinha, int nColuna, const std::string& texto);
     void AplicarCores();
 

@@ -6,10 +6,12 @@
 
 #include "ProgramaEstudo.h"
 #include "shell/CEstudo1View.h"
+#include "platform/Impressao.h"
 
 #include <QTest>
 #include <QTreeWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,15 @@ TEST_F(Navegacao, BuiltByTheFirstSummaryKeptWhileAStudyStaysOpenEmptiedWithTheLa
     EXPECT_TRUE(Postados().empty());
 }
 
+// A preview that notes whether the navigation bar showed while it was open.
+class PreviaObservada : public ServicoImpressao {
+public:
+    explicit PreviaObservada(CNavegacaoBar* b) : m_pBarra(b) {}
+    void Visualizar(QPrinter&, const std::function<void(QPrinter*)>&) override { m_nVisivelDurante = m_pBarra->Visivel(); }
+    CNavegacaoBar* m_pBarra;
+    int m_nVisivelDurante = -1;
+};
+
 TEST_F(Navegacao, TheSummaryShowsTheBarUnlessItsPreviewIsOpen) {
     CChildFrame* a = NovoEstudo();
     ASSERT_NE(a, nullptr);
@@ -245,6 +256,14 @@ TEST_F(Navegacao, TheSummaryShowsTheBarUnlessItsPreviewIsOpen) {
     v->OnActivateView(true, v, nullptr);
     EXPECT_FALSE(m_pBarra->Visivel());
     v->m_bVisualizando = 0;
+    v->OnActivateView(true, v, nullptr);
+
+    PreviaObservada previa(m_pBarra);
+    impressao::instalar(&previa);
+    v->OnVisualizarImpressao();
+    impressao::instalar(nullptr);
+    EXPECT_EQ(previa.m_nVisivelDurante, 0) << "hidden while the preview is open";
+    EXPECT_TRUE(m_pBarra->Visivel()) << "back with the summary";
 }
 
 } // namespace
