@@ -5,6 +5,7 @@
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CExibirDados.h"
 #include "dataentry/CImpostoRendaDlg.h"
 #include "dataentry/COpcoesDepreciacaoDlg.h"
 #include "dataentry/CParametrosBenfeitoriasDlg.h"
@@ -420,6 +421,7 @@ void LigarJanelasEstudo() {
     CQuorimexApp::Ganchos& g = CQuorimexApp::ganchos();
     g.pFrameEstudo = RUNTIME_CLASS(CChildFrame);
     g.pViewEstudo = RUNTIME_CLASS(CEstudo1View);
+    LigarJanelaDados();
     g.novoEstudo = [] {
         int nTipo = -1;
         CNovoEstudoDlg dlg(&nTipo);

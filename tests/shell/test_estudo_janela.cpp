@@ -6,6 +6,8 @@
 
 #include "model/RegistroEstudo.h"
 #include "dataentry/CBMassaFrame.h"
+#include "dataentry/CDadosFrame.h"
+#include "dataentry/CExibirDados.h"
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
@@ -56,6 +58,8 @@ protected:
     void SetUp() override {
         ProgramaEstudo::SetUp();
         JanelaSubstituta::s_nPerguntadas = 0;
+        m_classesDados = CChildFrame::classesDados();
+        m_pClasseCenarios = CChildFrame::classeCenarios();
         m_pJanela = NovoEstudo();
         ASSERT_NE(m_pJanela, nullptr);
         m_pDoc = m_pJanela->Documento();
@@ -63,8 +67,8 @@ protected:
     }
     void TearDown() override {
         for (auto& [nId, acao] : m_substituidas) CChildFrame::InstalarAcao(nId, std::move(acao));
-        CChildFrame::classesDados() = {};
-        CChildFrame::classeCenarios() = nullptr;
+        CChildFrame::classesDados() = m_classesDados;
+        CChildFrame::classeCenarios() = m_pClasseCenarios;
         ProgramaEstudo::TearDown();
     }
     // A stand-in action for a command: it counts its runs.
@@ -98,6 +102,8 @@ protected:
     CQuorimexDoc* m_pDoc = nullptr;
     std::map<unsigned, int> m_execucoes;
     std::map<unsigned, CChildFrame::Acao> m_substituidas;
+    CChildFrame::ClassesJanela m_classesDados;
+    const CRuntimeClass* m_pClasseCenarios = nullptr;
 };
 
 // ---------------------------------------------------------------- guards
@@ -177,15 +183,18 @@ TEST_F(EstudoJanela, GuardMessagesHaveTheirTexts) {
 TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled) {
     for (unsigned nId : {ID_ARQUIVO_PROPRIEDADES, ID_FERRAMENTAS_CALCULAR, ID_DADOS_EMPREENDIMENTO, ID_PARAMETROS_INICIAIS,
                          ID_PARETTO_PARAMETROS, ID_CAPITAL_GIRO_PARAMETROS, ID_AVALIACAO_VALOR_ADOTADO, ID_CENARIO_EM_ESTUDO,
-                         ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES})
+                         ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES,
+                         ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_EQUIPAMENTOS_CAIRES, ID_DADOS_BALANCO_MASSA})
         EXPECT_TRUE(Habilitado(nId)) << nId;
-    // Data kinds wait for the data-entry window; result windows and the missing dialogs for
-    // their classes.
-    for (unsigned nId : {ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_CENARIO_OTIMISTA, ID_AVALIACAO_FLUXO_CAIXA,
-                         ID_FILE_PAGE_SETUP, ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
+    // Result windows and the missing dialogs wait for their classes.
+    for (unsigned nId : {ID_CENARIO_OTIMISTA, ID_AVALIACAO_FLUXO_CAIXA, ID_DADOS_NECESSIDADE_INSUMOS, ID_FILE_PAGE_SETUP,
+                         ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA, ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO})
         EXPECT_FALSE(Habilitado(nId)) << nId;
+    // Without the data-entry window's classes, the data kinds are disabled.
+    CChildFrame::classesDados() = {};
+    EXPECT_FALSE(Habilitado(ID_DADOS_PRODUTOS));
+    EXPECT_FALSE(Habilitado(ID_VARIACAO_PRODUTOS));
     CChildFrame::classesDados() = {RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CView)};
-    EXPECT_TRUE(Habilitado(ID_DADOS_PRODUTOS));
     EXPECT_TRUE(Habilitado(ID_VARIACAO_PRODUTOS)) << "a guard does not disable: it answers when chosen";
     // Every command of the table has its status-bar prompt, but the four without one.
     for (const CChildFrame::Comando& c : CChildFrame::Tabela()) {
@@ -333,7 +342,7 @@ TEST_F(EstudoJanela, ADataKindIsWrittenThenTheDataEntryWindowOpensInItsSlot) {
     }
 }
 
-TEST_F(EstudoJanela, TheMassBalanceOpensInItsSlotAfterClosingTheOthers) {
+TEST_F(EstudoJanela, TheDataEntryAndMassBalanceWindowsOpenInTheirSlots) {
     // A study with two products and one main input, in a file of the test's own.
     const char* pasta = std::getenv("QRX_FIXTURES");
     std::string origem = std::string(pasta ? pasta : "tests/fixtures") + "/estudo_2p_1i.qrx";
@@ -346,8 +355,17 @@ TEST_F(EstudoJanela, TheMassBalanceOpensInItsSlotAfterClosingTheOthers) {
     QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
     janela->SendMessage(WM_COMMAND, ID_DADOS_BALANCO_MASSA);
     EXPECT_TRUE(Destruida(receitas));
-    EXPECT_NE(dynamic_cast<CBMassaFrame*>(doc->m_pFrameBalancoMassa), nullptr);
+    ASSERT_NE(dynamic_cast<CBMassaFrame*>(doc->m_pFrameBalancoMassa), nullptr);
     EXPECT_EQ(doc->m_pFrameBalancoMassa->GetResourceId(), 176u);
+    QPointer<QWidget> balanco(doc->m_pFrameBalancoMassa->GetWidget());
+
+    janela->SendMessage(WM_COMMAND, ID_DADOS_INSUMOS_PRINCIPAIS);
+    EXPECT_TRUE(Destruida(balanco));
+    EXPECT_EQ(doc->m_pFrameBalancoMassa, nullptr);
+    EXPECT_EQ(doc->m_pEstudo->nTipoDado, TIPO_DADO_INSUMOS_PRINCIPAIS);
+    ASSERT_NE(dynamic_cast<CDadosFrame*>(doc->m_pFrameDados), nullptr);
+    EXPECT_NE(dynamic_cast<CExibirDados*>(doc->m_pFrameDados->GetActiveView()), nullptr);
+    EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0);
 }
 
 TEST_F(EstudoJanela, ScenarioCommandsSetTheScenarioThenOpenItsView) {
@@ -377,6 +395,8 @@ TEST_F(EstudoJanela, AWindowThatCannotBeMadeLeavesItsSlotEmpty) {
 
 // ---------------------------------------------------------------- popup and dialogs
 TEST_F(EstudoJanela, TheInitialParametersPopupSendsTheChosenCommand) {
+    // Only the stand-in's item can be chosen: the data-entry window is out of the way.
+    CChildFrame::classesDados() = {};
     Substituir(ID_DADOS_DEMAIS_INSUMOS);
     std::vector<std::pair<unsigned, bool>> itens;
     auto anterior = InstalarEscolhaPopup([&](const std::vector<std::pair<unsigned, bool>>& e) {
