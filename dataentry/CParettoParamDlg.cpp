@@ -1,6 +1,7 @@
 // The Pareto thresholds dialog: a grid of two editable cells and the range check of Aplicar.
 #include "dataentry/CParettoParamDlg.h"
 
+#include "dataentry/CDialogoParametros.h"
 #include "platform/core/Documento.h"
 #include "platform/core/Prompt.h"
 #include "platform/core/TextoDecimal.h"
@@ -24,16 +25,6 @@ std::string TextoLimite(double d) {
     std::string s = FormatarComVirgula("%6.2f", d);
     s.erase(0, s.find_first_not_of(' '));
     return s;
-}
-
-// The run-time library's reading of a number with the decimal comma: as far as the text
-// is a number, 0 when it is none.
-double LerNumero(const std::string& texto) {
-    std::string s = texto;
-    for (char& c : s)
-        if (c == ',') c = '.';
-        else if (c == '.') c = ','; // a '.' ends the number, as it would with the comma locale
-    return strtod_l(s.c_str(), nullptr, LocaleNumericoC());
 }
 
 } // namespace
@@ -120,7 +111,11 @@ void CParettoParamDlg::keyPressEvent(QKeyEvent* t) {
     CDialog::keyPressEvent(t);
 }
 
-double CParettoParamDlg::ValorCelula(long nLinha) const { return LerNumero(m_grade.GetCellText(nLinha, COLUNA_VALOR)); }
+// The cells hold only numbers the editor wrote (no thousands dots): read with the decimal
+// comma, an empty cell 0.
+double CParettoParamDlg::ValorCelula(long nLinha) const {
+    return LerNumeroDigitado(m_grade.GetCellText(nLinha, COLUNA_VALOR));
+}
 
 void CParettoParamDlg::OnOK() {
     if (!UpdateData(true)) return;

@@ -255,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLimite{"PontoNaoEDecimal", "10.5", "50", false, 0, 0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// A threshold out of range in the file shows as it is and is refused until it is mended.
+TEST_F(ParettoParam, UmLimiteForaDaFaixaNoArquivoPrecisaSerCorrigido) {
+    Estudo().dParetoCustos = 1234.5;
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(0, IDOK);
+    EXPECT_EQ(Executar([](CParettoParamDlg& d) {
+                  EXPECT_EQ(Celula(d, 1), "1234,50");
+                  Botao(d, IDOK)->click();
+                  EXPECT_EQ(d.Resultado(), IDCANCEL) << "still open";
+                  EXPECT_EQ(d.m_grade.GetRow(), 1) << "back on the refused cell";
+                  Digitar(d, 1, "60");
+                  Botao(d, IDOK)->click();
+              }),
+              IDOK);
+    EXPECT_EQ(Estudo().dParetoCustos, 60);
+}
+
 TEST_F(ParettoParam, CelulaVaziaEZero) {
     Executar([](CParettoParamDlg& d) {
         d.m_grade.SetCellText(1, 1, "");
