@@ -121,9 +121,9 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
     return c;
 }
 
-// Waiting for their windows: the result views of the results subsystem, the chart gallery,
-// the parameter dialogs and the reference dialogs. Each becomes available by giving its row
-// the class (or the dialog runner) in the table below.
+// Waiting for their windows: the result views, the chart gallery, the page setup, the
+// reference dialogs and the summary report. Each becomes available by giving its row the
+// view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
 const CRuntimeClass* const kCCapProcessarView = nullptr;
 const CRuntimeClass* const kCReceitasView = nullptr;
 const CRuntimeClass* const kCParettoRView = nullptr;
