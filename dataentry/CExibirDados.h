@@ -10,12 +10,12 @@
 #include "platform/FormatoCaracteres.h"
 #include "platform/grid/CMSHFlexGrid.h"
 
+#include <QComboBox>
 #include <QPointer>
 
 #include <string>
 
 class CBarraEdicao;
-class QComboBox;
 class QLineEdit;
 
 class CExibirDados : public CFormView, public CEdicaoPendente {

@@ -934,3 +934,52 @@ TEST_F(Grade, TheStudyWindowsDataCommandsOpenTheGridForTheirKind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Grade, ACharacterTypedInTheGridGoesToTheEditorAndEnterCommitsAndMovesOn) {
+    ASSERT_NE(Abrir(TIPO_DADO_PRODUTOS), nullptr);
+    ASSERT_TRUE(AtivarJanela(frame));
+    G().SetRow(1);
+    G().SetCol(4);
+    G().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(G().hasFocus());
+    QTest::keyClick(&G(), '7');
+    EXPECT_TRUE(view->Editor()->hasFocus());
+    QTest::keyClick(view->Editor(), '5');
+    EXPECT_EQ(view->Editor()->text().toStdString(), "75");
+    EXPECT_TRUE(view->m_bModificado);
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(Item(QTD_PRODUTOS, 0).adBase[0], 75);
+    EXPECT_EQ(G().GetCellText(1, 4), "75,00");
+    EXPECT_EQ(G().GetCol(), 5);
+    EXPECT_TRUE(G().hasFocus());
+    EXPECT_EQ(view->Editor()->text().toStdString(), "5,00%");
+    // A derived cell takes no typing.
+    Fechar();
+    ASSERT_NE(Abrir(TIPO_DADO_CAIRES, [](EstudoTeste& e) { e.AdicionarItemCaires({1, 10, 0, 0, 10, 100}); }),
+              nullptr);
+    ASSERT_TRUE(AtivarJanela(frame));
+    G().SetRow(1);
+    G().SetCol(10);
+    G().setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(&G(), "9");
+    EXPECT_FALSE(view->m_bModificado);
+    EXPECT_EQ(Item(QTD_ITENS_CAIRES, 0).adBase[6], 0);
+}
+
+TEST_F(Grade, TheEquipmentsSaveAtOpeningIsReportedWhenItFails) {
+    estudo = std::make_unique<EstudoParaJanela>([](EstudoTeste& e) { e.AdicionarEquipamento({2010, 1, 1, 1, 1, 1, 1, 500}); });
+    ASSERT_TRUE(Doc().CarregarListas());
+    Doc().SetPathName(estudo->m_pasta / "sumiu/estudo.qrx", false);
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(IDP_FALHA_GRAVAR_ARQUIVO);
+    ASSERT_NE(Reabrir(TIPO_DADO_EQUIPAMENTOS), nullptr);
+    EXPECT_DOUBLE_EQ(Item(QTD_EQUIPAMENTOS, 0).adBase[8], 6);
+    EXPECT_EQ(Registro().anQuantidade[QTD_EQUIPAMENTOS], 1);
+}
+
+} // namespace
