@@ -223,7 +223,10 @@ void CNavegacaoBar::OnClickArvore(int xTela, int yTela) {
 
 void CNavegacaoBar::OnSize() {
     if (!m_arvore) return;
-    m_arvore->setGeometry(-2, -4, width() + 4, height() + 8);
+    // The tree's own border goes outside the bar, so the bar's edge is the tree's. Only the
+    // frame's width: moving it further would hide part of the first and last rows.
+    const int b = m_arvore->frameWidth();
+    m_arvore->setGeometry(-b, -b, width() + 2 * b, height() + 2 * b);
     m_arvore->update();
 }
 
