@@ -14,6 +14,7 @@
 #include "dataentry/CDialogoParametros.h"
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
+#include "shell/CModuloCalculoDlg.h"
 #include "shell/CPropriedadesDlg.h"
 
 #include <QAction>
@@ -97,6 +98,19 @@ protected:
         return ui.DoUpdate(m_pJanela, true) && ui.m_bEnabled;
     }
     void Comando(unsigned nId) { m_pJanela->SendMessage(WM_COMMAND, nId); }
+    // A study with two products and one main input, in a file of the test's own; it becomes
+    // the study the helpers work on. Its window.
+    CChildFrame* AbrirEstudoComItens() {
+        const char* pasta = std::getenv("QRX_FIXTURES");
+        std::string origem = std::string(pasta ? pasta : "tests/fixtures") + "/estudo_2p_1i.qrx";
+        GravarBytes(m_pasta / "itens.qrx", LerBytes(origem));
+        auto* doc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(m_pasta / "itens.qrx"));
+        if (!doc) return nullptr;
+        CChildFrame* janela = JanelasEstudo().back();
+        EXPECT_EQ(janela->Documento(), doc);
+        m_pDoc = doc;
+        return janela;
+    }
 
     CChildFrame* m_pJanela = nullptr;
     CQuorimexDoc* m_pDoc = nullptr;
@@ -343,15 +357,9 @@ TEST_F(EstudoJanela, ADataKindIsWrittenThenTheDataEntryWindowOpensInItsSlot) {
 }
 
 TEST_F(EstudoJanela, TheDataEntryAndMassBalanceWindowsOpenInTheirSlots) {
-    // A study with two products and one main input, in a file of the test's own.
-    const char* pasta = std::getenv("QRX_FIXTURES");
-    std::string origem = std::string(pasta ? pasta : "tests/fixtures") + "/estudo_2p_1i.qrx";
-    GravarBytes(m_pasta / "balanco.qrx", LerBytes(origem));
-    auto* doc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(m_pasta / "balanco.qrx"));
-    ASSERT_NE(doc, nullptr);
-    CChildFrame* janela = JanelasEstudo().back();
-    ASSERT_EQ(janela->Documento(), doc);
-    m_pDoc = doc;
+    CChildFrame* janela = AbrirEstudoComItens();
+    ASSERT_NE(janela, nullptr);
+    CQuorimexDoc* doc = m_pDoc;
     QPointer<QWidget> receitas = Registrar(&CQuorimexDoc::m_pFrameReceitas);
     janela->SendMessage(WM_COMMAND, ID_DADOS_BALANCO_MASSA);
     EXPECT_TRUE(Destruida(receitas));
@@ -483,6 +491,22 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         Comando(c.nId);
         EXPECT_EQ(dialogos, std::vector<unsigned>{c.nDialogo}) << c.nId;
     }
+}
+
+TEST_F(EstudoJanela, CalculateClosesTheStudysWindowsThenRunsTheCalculationDialog) {
+    CChildFrame* janela = AbrirEstudoComItens();
+    ASSERT_NE(janela, nullptr);
+    QPointer<QWidget> fluxo = Registrar(&CQuorimexDoc::m_pFrameFluxoCaixa);
+    std::vector<unsigned> dialogos;
+    ExecucaoRoteirizada execucao([&](CDialog& d) {
+        dialogos.push_back(d.IdModelo());
+        EXPECT_TRUE(Destruida(fluxo)) << "closed before the dialog runs";
+        auto* p = dynamic_cast<CModuloCalculoDlg*>(&d);
+        EXPECT_TRUE(p && p->m_pDoc == m_pDoc);
+        return IDCANCEL;
+    });
+    janela->SendMessage(WM_COMMAND, ID_FERRAMENTAS_CALCULAR);
+    EXPECT_EQ(dialogos, std::vector<unsigned>{IDD_MODULO_CALCULO});
 }
 
 // ---------------------------------------------------------------- closing the study window
