@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,43 @@ TEST_F(BMassa, TypedValuesShowSixDecimalsAndNamesGoToTheProduct) {
     EXPECT_EQ(cp1252::paraUtf8((*estudo.Doc().m_pProdutos)[0]->szNome), "Queijo Minas");
     EXPECT_EQ(cp1252::paraUtf8((*estudo.Doc().m_pProdutos)[0]->szUnidade), "pç");
     EXPECT_EQ(Celula(1, 3), "pç");
+}
+
+TEST_F(BMassa, EnterCommitsAndMovesRightOrDownAsTheBarSays) {
+    ASSERT_TRUE(AtivarJanela(frame));
+    Ir(1, 4);
+    Barra().Editor()->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(Barra().Editor(), "3");
+    QTest::keyClick(Barra().Editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Celula(1, 4), "3,000000");
+    EXPECT_EQ(Balanco(0).adCoeficiente[0], 3);
+    EXPECT_EQ(Celula(1, 9), "0,3333");
+    EXPECT_EQ(Grade().GetRow(), 1);
+    EXPECT_EQ(Grade().GetCol(), 5);
+    EXPECT_TRUE(Grade().hasFocus());
+    // The direction button: down from now on, with the second set of pictures.
+    auto* botao = dynamic_cast<BotaoBitmap*>(Barra().ControleFilho(CBarraEdicao::IDC_DIRECAO_ENTER));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->ImagemAtual().toImage(), QPixmap(":/bitmaps/IDB_ENTER1U.png").toImage());
+    botao->click();
+    EXPECT_EQ(view->m_bEnterDireita, 0);
+    EXPECT_EQ(botao->ImagemAtual().toImage(), QPixmap(":/bitmaps/IDB_ENTER2U.png").toImage());
+    QTest::keyClick(&Grade(), Qt::Key_Return);
+    EXPECT_EQ(Grade().GetRow(), 2);
+    EXPECT_EQ(Grade().GetCol(), 5);
+    EXPECT_EQ(Barra().Editor()->text(), "0,250000");
+    botao->click();
+    EXPECT_EQ(view->m_bEnterDireita, 1);
+}
+
+TEST_F(BMassa, FecharClosesTheWindowThroughItsSlot) {
+    PromptsRoteirizados prompts;
+    qobject_cast<QPushButton*>(Barra().ControleFilho(CBarraEdicao::IDC_FECHAR))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->IsDestroying());
+    EXPECT_EQ(estudo.Doc().m_pFrameBalancoMassa, nullptr);
 }
 
 TEST_F(BMassa, UnchangedCommitIsNoEdit) {
