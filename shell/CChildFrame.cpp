@@ -304,11 +304,9 @@ bool CChildFrame::PreCreateWindow(unsigned& dwStyle) {
 }
 
 bool CChildFrame::OnCreateClient(CCreateContext* pContext) {
+    // A study window without its view is no study window.
     if (!pContext || !pContext->m_pNewViewClass) return false;
-    CView* v = CreateView(pContext);
-    if (!v) return false;
-    SetActiveView(v, false);
-    return true;
+    return CMDIChildWnd::OnCreateClient(pContext);
 }
 
 void CChildFrame::ActivateFrame(int) { CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED); }
