@@ -7,6 +7,7 @@
 #include "ProgramaEstudo.h"
 #include "shell/CEstudo1View.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -280,10 +281,9 @@ TEST_F(FormatacaoBar, TheIdleQuestionSetsTheBoxesFromTheAnswer) {
     m_janela.activateWindow();
     m_barra.m_comboTamanho.setFocus();
     QCoreApplication::processEvents();
-    if (QApplication::focusWidget() == &m_barra.m_comboTamanho) {
-        m_barra.OnUpdateCmdUI();
-        EXPECT_EQ(m_dono.m_nPerguntas, n);
-    }
+    ASSERT_EQ(QApplication::focusWidget(), &m_barra.m_comboTamanho);
+    m_barra.OnUpdateCmdUI();
+    EXPECT_EQ(m_dono.m_nPerguntas, n);
 }
 
 TEST_F(FormatacaoBar, OpeningTheSizeListListsTheFacesSizes) {
@@ -323,6 +323,21 @@ TEST_F(FormatacaoBar, KeysInABox) {
     QTest::keyClick(&m_barra.m_comboNome, Qt::Key_Escape);
     EXPECT_EQ(m_dono.m_nPerguntas, n + 1) << "Escape resynchronises";
     EXPECT_EQ(m_dono.m_codigos, std::vector<int>{NM_RETURN});
+
+    // Down with the list closed opens it; Tab goes on to the size box.
+    QTest::keyClick(&m_barra.m_comboNome, Qt::Key_Down);
+    EXPECT_TRUE(m_barra.m_comboNome.view()->isVisible());
+    m_barra.m_comboNome.hidePopup();
+    m_janela.activateWindow();
+    m_barra.m_comboNome.setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &m_barra.m_comboNome);
+    m_dono.m_codigos.clear();
+    m_dono.m_aplicados.clear();
+    QTest::keyClick(&m_barra.m_comboNome, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &m_barra.m_comboTamanho);
+    EXPECT_EQ(m_dono.m_codigos, (std::vector<int>{NM_KILLFOCUS, NM_SETFOCUS}));
+    EXPECT_EQ(m_dono.m_aplicados.size(), 1u) << "leaving the name box applies its face";
 }
 
 // The running program: the main frame answers for every view without an answer of its own,
