@@ -69,6 +69,7 @@ CExibirDados::CExibirDados() : CFormView(IDD) {
         .Atualizar(ID_DADOS_ADICIONAR, [this](CCmdUI* ui) { ui->Enable(TipoAdicionaLinhas(m_nTipoDado)); })
         .Comando(ID_EDIT_COPY, &CExibirDados::OnEditCopy)
         .Comando(ID_EDIT_PASTE, &CExibirDados::OnEditPaste)
+        .Atualizar(ID_EDIT_PASTE, [](CCmdUI* ui) { ui->Enable(area_transferencia::TemTexto()); })
         .Comando(ID_FORMATAR_NEGRITO, &CExibirDados::OnFormatarNegrito)
         .Comando(ID_FORMATAR_ITALICO, &CExibirDados::OnFormatarItalico)
         .Comando(ID_FORMATAR_SUBLINHADO, &CExibirDados::OnFormatarSublinhado)

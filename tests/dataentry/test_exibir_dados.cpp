@@ -10,6 +10,7 @@
 #include "dataentry/CDadosFrame.h"
 #include "dataentry/TabelasTipoDado.h"
 #include "shell/CChildFrame.h"
+#include "model/CModuloCalculo.h"
 #include "model/Depreciacao.h"
 #include "model/NumeroTexto.h"
 #include "platform/core/Cp1252.h"
@@ -980,6 +981,97 @@ TEST_F(Grade, TheEquipmentsSaveAtOpeningIsReportedWhenItFails) {
     ASSERT_NE(Reabrir(TIPO_DADO_EQUIPAMENTOS), nullptr);
     EXPECT_DOUBLE_EQ(Item(QTD_EQUIPAMENTOS, 0).adBase[8], 6);
     EXPECT_EQ(Registro().anQuantidade[QTD_EQUIPAMENTOS], 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Grade, TheRightButtonOpensTheGridsMenuAndItsChoiceRuns) {
+    ASSERT_NE(Abrir(TIPO_DADO_CUSTOS_FIXOS, [](EstudoTeste& e) { e.AdicionarCustoFixo({5, 10}); }), nullptr);
+    std::vector<std::pair<unsigned, bool>> itens;
+    EscolhaPopup anterior = InstalarEscolhaPopup([&](const std::vector<std::pair<unsigned, bool>>& v) {
+        itens = v;
+        return unsigned(CBarraEdicao::IDC_ADICIONAR);
+    });
+    QApplication::clipboard()->clear();
+    view->OnMouseDownGrid(1, 0, 10, 10); // the left button opens nothing
+    EXPECT_TRUE(itens.empty());
+    view->OnMouseDownGrid(2, 0, 10, 10);
+    InstalarEscolhaPopup(anterior);
+    const std::vector<std::pair<unsigned, bool>> esperado = {{ID_EDIT_COPY, true},
+                                                             {ID_EDIT_PASTE, false},
+                                                             {CBarraEdicao::IDC_ADICIONAR, true},
+                                                             {CBarraEdicao::IDC_EXCLUIR, true},
+                                                             {ID_FILE_SAVE, true}};
+    EXPECT_EQ(itens, esperado);
+    EXPECT_EQ(view->m_nLinhas, 2);
+}
+
+} // namespace
+
+namespace {
+
+// A whole study typed into the grids (names, units and every section's values pasted as a
+// spreadsheet would hand them over), saved, calculated and reopened gives the economic values
+// the engine computes on the same records built in memory.
+TEST_F(Grade, AStudyFilledThroughTheGridsValuesAsTheSameStudyInMemory) {
+    EstudoTeste ref;
+    ref.MontarEstudoComImpostos();
+    std::strcpy(ref.Produto(0).szNome, "Leite");
+    std::strcpy(ref.Produto(0).szUnidade, "l");
+    CModuloCalculo calculoRef;
+    calculoRef.m_pDoc = &ref.Doc();
+    ASSERT_TRUE(calculoRef.PrepararCalculo());
+    ASSERT_TRUE(calculoRef.ExecutarCalculo());
+
+    // The same study on disk with every row blank but the products' mass balance.
+    estudo = std::make_unique<EstudoParaJanela>([](EstudoTeste& e) {
+        e.MontarEstudoComImpostos();
+        for (int l = 0; l < NUM_LISTAS_ITENS; ++l)
+            for (int i = 0; i < e.Doc().GetLista(l)->GetSize(); ++i) *(*e.Doc().GetLista(l))[i] = RegistroItem{};
+    });
+    Doc().SetModifiedFlag(false);
+    auto texto = [&](int k) {
+        const CListaItens& lista = *ref.Doc().GetLista(ListaDoTipoDado(k));
+        std::string t;
+        for (int i = 0; i < lista.GetSize(); ++i) {
+            const RegistroItem& it = *lista[i];
+            t += std::string(it.szNome) + "\t" + it.szUnidade;
+            for (int c = 0; c < ColunasTipoDado(k); ++c) {
+                const double v = it.Secao(SecaoDoTipoDado(k))[c];
+                t += "\t" + (ColunaEstado(k, c) ? std::string(g_szEstadosConservacao[IndiceEstadoConservacao(v)])
+                                                : FormatarValorPercentual(v, 6, ColunaPercentual(k, c)));
+            }
+            t += "\r\n";
+        }
+        return t;
+    };
+    for (int k = 1; k <= NUM_TIPOS_DADO; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(Reabrir(k), nullptr);
+        G().SetRow(1);
+        G().SetCol(2);
+        view->ColarTexto(texto(k));
+        view->OnFileSave();
+        EXPECT_FALSE(Doc().IsModified());
+        Fechar();
+    }
+    CModuloCalculo calculo;
+    calculo.m_pDoc = &Doc();
+    ASSERT_TRUE(calculo.PrepararCalculo());
+    ASSERT_TRUE(calculo.ExecutarCalculo());
+    ASSERT_TRUE(calculo.ConcluirCalculo());
+    EstudoParaJanela reaberto([](EstudoTeste&) {});
+    ASSERT_TRUE(reaberto.Doc().OnOpenDocument(estudo->Caminho()));
+    const RegistroEstudo& r = *reaberto.Doc().m_pEstudo;
+    EXPECT_EQ(r.bCalculado, 1);
+    for (int s = 0; s < NUM_CENARIOS; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_NE(ref.Estudo().adValorEconomico[s], 0);
+        EXPECT_DOUBLE_EQ(r.adValorEconomico[s], ref.Estudo().adValorEconomico[s]);
+    }
+    EXPECT_DOUBLE_EQ(r.dValorReedicao, ref.Estudo().dValorReedicao);
 }
 
 } // namespace
