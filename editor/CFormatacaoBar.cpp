@@ -283,7 +283,13 @@ void CComboNomeFonte::EnumerarFontes(QPaintDevice* pDC, BYTE nCharSet) {
     LiberarDescricoes();
     const bool bImpressora = pDC != nullptr;
     std::vector<FonteEnumerada> entradas = FonteDeFontes() ? FonteDeFontes()(bImpressora) : std::vector<FonteEnumerada>{};
-    for (const FonteEnumerada& f : entradas) {
+    std::map<std::string, bool> vistas;
+    for (FonteEnumerada f : entradas) {
+        if (!s_bEnumeracaoEstendida) {
+            if (vistas[f.face]) continue; // the classic enumeration names each family once
+            vistas[f.face] = true;
+            f.script.clear();
+        }
         if (f.nCharSet == MAC_CHARSET) continue;
         if (!f.face.empty() && f.face.front() == '@') continue; // a vertical face
         if (nCharSet != DEFAULT_CHARSET && f.nCharSet != nCharSet) continue;

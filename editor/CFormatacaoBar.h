@@ -97,6 +97,9 @@ public:
     static int CompareItem(int nId1, const std::string& a, int nId2, const std::string& b);
 
     QPixmap m_bmpTipos; // 32 x 15: the device-font glyph at x 0, the TrueType glyph at x 16
+    // The enumeration by face and script (the default); without it, one entry per family
+    // and no script names.
+    static inline bool s_bEnumeracaoEstendida = true;
 
 private:
     void LiberarDescricoes();

@@ -99,6 +99,7 @@ int CMainFrame::OnCreate() {
 bool CMainFrame::CriarBarraFormatacao() {
     CQuorimexApp* app = AppQuorimex();
     bool bGrandes = app && app->m_bIconesGrandes;
+    CComboNomeFonte::s_bEnumeracaoEstendida = !app || app->m_bWindows4;
     QToolBar* pBarra = CriarBarra(ID_BARRA_FORMATACAO, bGrandes ? 179 : 174, CarregarString(IDS_FORMATAR));
     if (!pBarra || m_wndFormatacao.OnCreate(this, pBarra) != 0) return false;
     // The bar's font list follows the printer.

@@ -143,6 +143,14 @@ TEST_F(FormatacaoBar, TheScreenListNamesEachFaceOnceOrWithItsScriptsAndSkipsWhat
     EXPECT_EQ(m_barra.m_comboTamanho.toolTip().toStdString(), "Tamanho da Fonte");
 }
 
+TEST_F(FormatacaoBar, TheClassicEnumerationNamesEachFamilyOnce) {
+    CComboNomeFonte::s_bEnumeracaoEstendida = false;
+    m_barra.m_comboNome.EnumerarFontes(nullptr, DEFAULT_CHARSET);
+    CComboNomeFonte::s_bEnumeracaoEstendida = true;
+    EXPECT_EQ(Itens(m_barra.m_comboNome), (std::vector<std::string>{"Arial", "Courier New", "Helvetica", "Times New Roman"}));
+    EXPECT_EQ(m_barra.m_comboNome.Descricao(0)->m_strScript, "");
+}
+
 TEST_F(FormatacaoBar, APrinterChangeListsThePrintersFontsAndKeepsTheText) {
     m_barra.m_comboNome.setEditText("Cour");
     m_barra.OnImpressoraMudou();
