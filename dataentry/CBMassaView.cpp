@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -294,7 +293,7 @@ void CBMassaView::OnUpdate(CViewBase*, long, void*) {
 
 void CBMassaView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
     if (CMainFrame* f = MolduraPrincipal()) {
-        if (QToolBar* barra = f->Barra(ID_BARRA_NAVEGACAO)) barra->setVisible(!(bActivate || m_bVisualizando));
+        f->BarraNavegacao()->Mostrar(!(bActivate || m_bVisualizando));
         f->RecalcLayout();
     }
     QWidget* foco = QApplication::focusWidget();
