@@ -80,7 +80,8 @@ CExibirDados::CExibirDados() : CFormView(IDD) {
         .Atualizar(ID_FORMATAR_COR, [this](CCmdUI* ui) { HabilitarEstilo(ui); })
         .Comando(ID_FILE_SAVE, &CExibirDados::OnFileSave)
         .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CExibirDados::OnObterFormato)
-        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CExibirDados::OnAplicarFormato);
+        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CExibirDados::OnAplicarFormato)
+        .NotificacaoDados(NM_RETURN, ID_FORMATACAO, &CExibirDados::OnRetornoFormatacaoBarra);
 }
 
 CExibirDados::~CExibirDados() {
@@ -317,6 +318,8 @@ void CExibirDados::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
 void CExibirDados::OnAplicarFormato(NMHDR*, long* pResultado) {
     if (pResultado) *pResultado = 1;
 }
+
+void CExibirDados::OnRetornoFormatacaoBarra(NMHDR*, long*) { OnRetornoFormatacao(); }
 
 void CExibirDados::OnRetornoFormatacao() {
     m_bEnterFormatacao = 1;

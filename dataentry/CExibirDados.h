@@ -84,7 +84,9 @@ public:
     void OnDirecaoEnter();
     void OnObterFormato(NMHDR* pNotificacao, long* pResultado);
     void OnAplicarFormato(NMHDR* pNotificacao, long* pResultado);
+    // The format bar's Enter: the next Enter in the grid moves on, even from the last cell.
     void OnRetornoFormatacao();
+    void OnRetornoFormatacaoBarra(NMHDR* pNotificacao, long* pResultado);
 
     // The study is read-only here (protected, without unrestricted access).
     bool Protegido() const;

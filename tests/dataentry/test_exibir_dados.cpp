@@ -513,7 +513,10 @@ TEST_F(Grade, EnterOnTheLastCellAddsARowOnlyWhereRowsCanBeAdded) {
     // An Enter from the format bar moves instead, once.
     view->OnDirecaoEnter();
     G().SetCol(5);
-    view->OnRetornoFormatacao();
+    NMHDR hdr;
+    hdr.code = NM_RETURN;
+    view->OnCmdMsg(CExibirDados::ID_FORMATACAO, NM_RETURN, &hdr, nullptr, nullptr);
+    EXPECT_TRUE(view->m_bEnterFormatacao);
     QCoreApplication::sendEvent(&G(), &enter);
     EXPECT_EQ(view->m_nLinhas, 2);
     Fechar();
