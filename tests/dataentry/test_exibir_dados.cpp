@@ -1078,3 +1078,28 @@ TEST_F(Grade, AStudyFilledThroughTheGridsValuesAsTheSameStudyInMemory) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Grade, ObsolescenceRowsAreEquipmentRowsTheEquipmentGridShows) {
+    ASSERT_NE(Abrir(TIPO_DADO_OBSOLETISMO, [](EstudoTeste& e) { e.AdicionarEquipamento({2010, 1, 1, 1, 1, 1, 1, 500}); }),
+              nullptr);
+    view->AdicionarLinha();
+    EXPECT_EQ(view->m_nLinhas, 2);
+    G().SetRow(2);
+    G().SetCol(2);
+    view->ColarTexto("Prensa\tun\t40\t10\t10");
+    // Obs. Máx. 40 % less a and b: 40 × (1 − 20 %) = 32 %.
+    EXPECT_EQ(G().GetCellText(2, 15), "32,00%");
+    EXPECT_DOUBLE_EQ(Item(QTD_EQUIPAMENTOS, 1).adBase[11], 32);
+    view->ExcluirLinha(); // the obsolescence grid deletes nothing
+    EXPECT_EQ(view->m_nLinhas, 2);
+    view->OnFileSave();
+    Fechar();
+    ASSERT_NE(Reabrir(TIPO_DADO_EQUIPAMENTOS), nullptr);
+    EXPECT_EQ(view->m_nLinhas, 2);
+    EXPECT_EQ(G().GetCellText(2, 2), "Prensa");
+    EXPECT_EQ(G().GetCellText(2, 15), "32,00%");
+}
+
+} // namespace
