@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -86,12 +87,12 @@ protected:
 
     janelas_teste::Ambiente amb;
     EstudoParaJanela estudo{MontarBalanco};
-    CBMassaFrame* frame = nullptr;
+    QPointer<CBMassaFrame> frame; // gone once a close has run its deletions
     CBMassaView* view = nullptr;
 };
 
 TEST_F(BMassa, OpensWithTheProductsInputsAndTrailingColumns) {
-    EXPECT_EQ(estudo.Doc().m_pFrameBalancoMassa, frame);
+    EXPECT_EQ(estudo.Doc().m_pFrameBalancoMassa, frame.data());
     ASSERT_EQ(Grade().GetCols(), 2 + 9);
     ASSERT_EQ(Grade().GetRows(), 3);
     EXPECT_EQ(Grade().GetFixedRows(), 1);
@@ -230,7 +231,7 @@ TEST_F(BMassa, FecharClosesTheWindowThroughItsSlot) {
     PromptsRoteirizados prompts;
     qobject_cast<QPushButton*>(Barra().ControleFilho(CBarraEdicao::IDC_FECHAR))->click();
     QApplication::processEvents();
-    EXPECT_TRUE(frame->IsDestroying());
+    EXPECT_TRUE(!frame || frame->IsDestroying());
     EXPECT_EQ(estudo.Doc().m_pFrameBalancoMassa, nullptr);
 }
 
