@@ -492,13 +492,8 @@ bool CBMassaView::eventFilter(QObject* o, QEvent* ev) {
     for (QComboBox* cb : {m_wndInsumoCritico.data(), m_wndCoproduto.Combo()})
         if (cb && o == cb && (bEnter || bSeta)) {
             if (cb->view() && cb->view()->isVisible()) return false;
-            if (bSeta) {
-                // A closed list keeps its choice: the arrow moves the grid's cell.
-                m_wndGrade.setFocus(Qt::OtherFocusReason);
-                QKeyEvent seta(QEvent::KeyPress, k->key(), k->modifiers());
-                QCoreApplication::sendEvent(&m_wndGrade, &seta);
-                return true;
-            }
+            // The arrows choose in the list shown over the cell, as a list with the focus does.
+            if (bSeta) return false;
         }
     if (bEnter) {
         if (o == e) return false; // the bar commits and hands the key to the grid

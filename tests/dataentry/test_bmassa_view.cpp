@@ -294,14 +294,13 @@ TEST_F(BMassa, CriticalInputListChoosesAndRecomputes) {
     EXPECT_EQ(view->m_bValoresAlterados, 1);
     Ir(1, 9);
     EXPECT_FALSE(lista->isVisible());
-    // On a closed list the arrows move the cell and leave the choice alone.
-    Ir(1, 8);
+    // The arrows choose in the list shown over the cell.
+    Ir(2, 8);
     ASSERT_TRUE(lista->isVisible());
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(Grade().GetRow(), 2);
-    EXPECT_EQ(Balanco(0).nInsumoCritico, 1);
-    EXPECT_EQ(Balanco(1).nInsumoCritico, 0);
-    EXPECT_EQ(lista->currentIndex(), 0) << "shown again over row 2";
+    EXPECT_EQ(Balanco(1).nInsumoCritico, 1);
+    EXPECT_EQ(Celula(2, 8), "Creme");
 }
 
 TEST_F(BMassa, PasteTakesCrLfAndLfLinesAndStopsAtTheEdges) {
