@@ -5,16 +5,13 @@
 #include "dataentry/TextoColagem.h"
 #include "model/NumeroTexto.h"
 #include "platform/core/Cp1252.h"
-#include "shell/CMainFrame.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,50 +25,21 @@ constexpr int kPrimeiroInsumo = 4;
 constexpr COLORREF kCorDerivada = RGB(100, 179, 255);
 constexpr int kLarguraColuna = 1000;
 
-std::string Numero4(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%4d", n);
-    return buf;
-}
-
 // Coefficients and the maximum share show six decimals once typed, none for zero.
 std::string TextoCoeficiente(double d) { return FormatarValor(d, d == 0 ? 0 : 6); }
-
-CMainFrame* MolduraPrincipal() { return dynamic_cast<CMainFrame*>(JanelaPrincipal()); }
 } // namespace
 
-CBMassaView::CBMassaView() : CFormView(IDD) {
+CBMassaView::CBMassaView() : CGradeDadosView(IDD) {
     MapaDe(this)
         .Notificacao(EN_KILLFOCUS, CBarraEdicao::IDC_EDICAO, &CBMassaView::OnKillfocusEdicao)
         .Notificacao(CBN_SELCHANGE, IDC_INSUMO_CRITICO, &CBMassaView::OnSelchangeInsumoCritico)
         .Notificacao(CBN_SELCHANGE, IDC_COPRODUTO, &CBMassaView::OnSelchangeCoproduto)
         .Notificacao(CBN_KILLFOCUS, IDC_COPRODUTO, &CBMassaView::OnKillfocusCoproduto)
-        .Comando(ID_EDIT_COPY, &CBMassaView::OnEditCopy)
-        .Comando(ID_EDIT_PASTE, &CBMassaView::OnEditPaste)
-        .Comando(CBarraEdicao::IDC_DIRECAO_ENTER, &CBMassaView::OnDirecaoEnter)
-        .Comando(CBarraEdicao::IDC_FECHAR, &CBMassaView::OnFechar)
-        .Comando(ID_FILE_PRINT, &CBMassaView::OnFilePrint)
-        .Comando(ID_FILE_PRINT_DIRECT, &CBMassaView::OnFilePrintDirect)
-        .Comando(ID_FILE_PRINT_PREVIEW, &CBMassaView::OnVisualizarImpressao)
-        .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CBMassaView::OnObterFormato)
-        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CBMassaView::OnAplicarFormato);
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellEntered, this, [this] { OnEnterCellGrid(); });
+        .Comando(CBarraEdicao::IDC_FECHAR, &CBMassaView::OnFechar);
     QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellLeft, this, [this] { OnLeaveCellGrid(); });
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Scrolled, this, [this] { OnScrollGrid(); });
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Click, this, [this] { OnClickGrid(); });
-    m_wndGrade.installEventFilter(this);
 }
 
 CBMassaView::~CBMassaView() = default;
-
-CQuorimexDoc* CBMassaView::Documento() const { return dynamic_cast<CQuorimexDoc*>(GetDocument()); }
-
-bool CBMassaView::Protegido() const {
-    CQuorimexDoc* d = Documento();
-    return d && d->m_pEstudo && d->m_pEstudo->bProtegido && !d->m_pEstudo->bAcessoTotal;
-}
-
-QLineEdit* CBMassaView::Editor() const { return m_pBarra ? m_pBarra->Editor() : nullptr; }
 
 void CBMassaView::DoDataExchange(CDataExchange* pDX) {
     CFormView::DoDataExchange(pDX);
@@ -79,8 +47,6 @@ void CBMassaView::DoDataExchange(CDataExchange* pDX) {
     if (!m_wndCoproduto.GetWidget()) m_wndCoproduto.Subclassificar(ControleFilho(IDC_COPRODUTO));
     DDX_Control(pDX, IDC_GRADE, m_wndGrade);
 }
-
-void CBMassaView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
 
 RegistroItem* CBMassaView::Produto(int nLinha) const {
     if (!m_pProdutosBalanco || nLinha < 1 || nLinha > m_nLinhas || nLinha > m_pProdutosBalanco->GetSize()) return nullptr;
@@ -109,12 +75,6 @@ std::string CBMassaView::NomeInsumoCritico(const RegistroBalancoMassa& b) const 
     return i ? cp1252::paraUtf8(i->szNome) : std::string();
 }
 
-void CBMassaView::Modificado(bool bValores) {
-    m_bModificado = 1;
-    if (bValores) m_bValoresAlterados = 1;
-    if (CQuorimexDoc* d = Documento()) d->SetModifiedFlag(true);
-}
-
 // ---------------------------------------------------------------- initial update
 void CBMassaView::OnInitialUpdate() {
     m_bVisualizando = 0;
@@ -126,10 +86,7 @@ void CBMassaView::OnInitialUpdate() {
             if (CWnd* b = m_pBarra->GetDlgItem(id)) b->ShowWindow(SW_HIDE);
     }
     CFormView::OnInitialUpdate();
-    if (m_pBarra) {
-        m_pBarra->DefinirGrade(&m_wndGrade);
-        if (QLineEdit* e = Editor()) e->installEventFilter(this);
-    }
+    LigarBarra();
     if (m_wndInsumoCritico) m_wndInsumoCritico->installEventFilter(this);
     if (QComboBox* c = m_wndCoproduto.Combo()) c->installEventFilter(this);
     if (!pDoc || !pDoc->m_pEstudo) {
@@ -162,7 +119,7 @@ void CBMassaView::OnInitialUpdate() {
         m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
         m_wndGrade.SetGridColor(GetSysColor(COLOR_BTNSHADOW));
         m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
-        for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, Numero4(l));
+        for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
     }
 
     if (!pDoc->CarregarListas()) {
@@ -284,24 +241,6 @@ bool CBMassaView::CalcularRendimento(int nLinha) {
     return b->dRendimento != dRendimentoAntes || b->dCapacidade != dCapacidadeAntes;
 }
 
-void CBMassaView::OnUpdate(CViewBase*, long, void*) {
-    if (!m_pBarra) return;
-    const bool bLivre = !Protegido();
-    for (unsigned id : {CBarraEdicao::IDC_EDICAO, CBarraEdicao::IDC_INCLUIR})
-        if (CWnd* w = m_pBarra->GetDlgItem(id)) w->EnableWindow(bLivre);
-}
-
-void CBMassaView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (CMainFrame* f = MolduraPrincipal()) {
-        f->BarraNavegacao()->Mostrar(!(bActivate || m_bVisualizando));
-        f->RecalcLayout();
-    }
-    QWidget* foco = QApplication::focusWidget();
-    if (bActivate && foco && isAncestorOf(foco)) return; // the focus stays where it was
-    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (bActivate && pActivateView == this) m_wndGrade.setFocus(Qt::OtherFocusReason);
-}
-
 void CBMassaView::OnDestroy() {
     CQuorimexDoc* d = Documento();
     EsconderListas();
@@ -354,14 +293,6 @@ void CBMassaView::EsconderListas() {
     if (QComboBox* c = m_wndCoproduto.Combo()) c->hide();
 }
 
-void CBMassaView::PosicionarCombo(QWidget* w) {
-    const QPoint p = m_wndGrade.viewport()->mapFrom(
-        &m_wndGrade, QPoint(m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellLeft()),
-                            m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellTop())));
-    w->setGeometry(p.x(), p.y(), m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellWidth()),
-                   m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellHeight()));
-}
-
 void CBMassaView::MostrarCombo(bool bCoproduto) {
     if (Protegido() || m_bSemListas) return;
     RegistroBalancoMassa* b = Balanco(int(m_wndGrade.GetRow()));
@@ -376,7 +307,7 @@ void CBMassaView::MostrarCombo(bool bCoproduto) {
         w = m_wndInsumoCritico;
     }
     if (!w) return;
-    PosicionarCombo(w);
+    ColocarSobreCelula(w);
     w->show();
     w->raise();
     w->setFocus(Qt::OtherFocusReason);
@@ -390,7 +321,7 @@ void CBMassaView::OnClickGrid() {
 
 void CBMassaView::OnScrollGrid() {
     for (QWidget* w : {static_cast<QWidget*>(m_wndInsumoCritico.data()), static_cast<QWidget*>(m_wndCoproduto.Combo())})
-        if (w && w->isVisible()) PosicionarCombo(w);
+        if (w && w->isVisible()) ColocarSobreCelula(w);
 }
 
 // ---------------------------------------------------------------- commit
@@ -497,29 +428,14 @@ bool CBMassaView::eventFilter(QObject* o, QEvent* ev) {
         }
     if (bEnter) {
         if (o == e) return false; // the bar commits and hands the key to the grid
-        m_wndGrade.setFocus(Qt::OtherFocusReason);
-        QKeyEvent seta(QEvent::KeyPress, m_bEnterDireita ? Qt::Key_Right : Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_wndGrade, &seta);
-        if (e) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+        AvancarComEnter();
         return true;
     }
-    const QString t = k->text();
-    const bool bCaractere = !t.isEmpty() && t.at(0).isPrint() &&
-                            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (o == &m_wndGrade && bCaractere && e && e->isEnabled() && !m_bSemListas) {
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), t);
-        QCoreApplication::sendEvent(e, &copia);
+    if (o == &m_wndGrade && Caractere(*k) && e && e->isEnabled() && !m_bSemListas) {
+        DigitarNoEditor(*k);
         return true;
     }
     return false;
-}
-
-void CBMassaView::OnDirecaoEnter() {
-    m_bEnterDireita = m_bEnterDireita ? 0 : 1;
-    if (m_pBarra) m_pBarra->MostrarDirecaoEnter(m_bEnterDireita != 0);
-    m_wndGrade.setFocus(Qt::OtherFocusReason);
 }
 
 void CBMassaView::OnFechar() {
@@ -528,25 +444,6 @@ void CBMassaView::OnFechar() {
 }
 
 // ---------------------------------------------------------------- clipboard
-void CBMassaView::OnEditCopy() {
-    CWaitCursor espera;
-    if (!area_transferencia::DefinirTexto(m_wndGrade.GetClip())) AfxMessageBox(IDP_ABRIR_AREA_TRANSFERENCIA, MB_OK);
-}
-
-void CBMassaView::OnEditPaste() {
-    if (Protegido()) {
-        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
-        return;
-    }
-    m_wndGrade.setFocus(Qt::OtherFocusReason);
-    std::optional<std::string> texto = area_transferencia::LerTexto();
-    if (!texto) {
-        AfxMessageBox(IDP_LER_AREA_TRANSFERENCIA, MB_OK);
-        return;
-    }
-    ColarTexto(*texto);
-}
-
 void CBMassaView::ColarTexto(const std::string& texto) {
     if (Protegido()) {
         AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
@@ -596,44 +493,7 @@ void CBMassaView::ColarTexto(const std::string& texto) {
     if (bAlterou) Modificado(bValores);
 }
 
-// ---------------------------------------------------------------- format bar
-void CBMassaView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
-    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_formatoCaracteres;
-    if (pResultado) *pResultado = 1;
-}
-
-void CBMassaView::OnAplicarFormato(NMHDR*, long* pResultado) {
-    if (pResultado) *pResultado = 1;
-}
-
 // ---------------------------------------------------------------- printing
-void CBMassaView::OnVisualizarImpressao() {
-    m_bVisualizando = 1;
-    OnFilePrintPreview();
-}
-
-void CBMassaView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) {
-    m_bVisualizando = 0;
-    CFormView::OnEndPrintPreview(pDC, pInfo, pView);
-}
-
-bool CBMassaView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CBMassaView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CFormView::OnPrepareDC(pDC, pInfo);
-    pDC->SetMapMode(MM_LOMETRIC);
-}
-
 void CBMassaView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     m_impressao.Iniciar(Documento(), pDC, pInfo, m_wndGrade, m_nLinhas, ColunaCapacidade());
 }
-
-void CBMassaView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    m_impressao.Imprimir(Documento(), pDC, pInfo, m_wndGrade, "Balanço de Massa");
-}
-
-void CBMassaView::OnDraw(CDC* pDC) {
-    if (pDC->IsPrinting()) m_impressao.Desenhar(Documento(), pDC, m_wndGrade, "Balanço de Massa");
-}
-
-void CBMassaView::OnEndPrinting(CDC*, CPrintInfo*) { m_impressao.Terminar(); }

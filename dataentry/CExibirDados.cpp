@@ -12,7 +12,6 @@
 #include "shell/CChildFrame.h"
 #include "shell/CMainFrame.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -26,49 +25,27 @@
 
 namespace {
 
-std::string Numero4(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%4d", n);
-    return buf;
-}
-
-CMainFrame* MolduraPrincipal() { return dynamic_cast<CMainFrame*>(JanelaPrincipal()); }
-
 constexpr int kGradeColunaNome = 2;
 constexpr int kGradeColunaUnidade = 3;
 
 } // namespace
 
-CExibirDados::CExibirDados() : CFormView(IDD) {
+CExibirDados::CExibirDados() : CGradeDadosView(IDD) {
     m_wndGrade.setParent(this);
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellEntered, this, [this] { OnEnterCellGrid(); });
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Click, this, [this] { OnClickGrid(); });
-    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Scrolled, this, [this] { OnScrollGrid(); });
     QObject::connect(&m_wndGrade, &CMSHFlexGrid::MouseDown, this,
                      [this](short b, short s, long x, long y) { OnMouseDownGrid(b, s, x, y); });
-    m_wndGrade.installEventFilter(this);
 
     MapaDe(this)
-        .Comando(ID_FILE_PRINT, &CExibirDados::OnFilePrint)
-        .Comando(ID_FILE_PRINT_DIRECT, &CExibirDados::OnFilePrintDirect)
-        .Comando(ID_FILE_PRINT_PREVIEW,
-                 [this] {
-                     m_bVisualizando = 1;
-                     OnFilePrintPreview();
-                 })
         .Comando(ID_CALCULAR, &CExibirDados::OnCalcular)
         .Comando(ID_RESULTADOS, &CExibirDados::OnResultados)
         .Atualizar(ID_RESULTADOS,
                    [this](CCmdUI* ui) { ui->Enable(Documento() && Documento()->m_pEstudo && Estudo().bCalculado); })
         .Comando(CBarraEdicao::IDC_FECHAR, &CExibirDados::OnFechar)
-        .Comando(CBarraEdicao::IDC_DIRECAO_ENTER, &CExibirDados::OnDirecaoEnter)
         .Comando(CBarraEdicao::IDC_ADICIONAR, &CExibirDados::AdicionarLinha)
         .Comando(CBarraEdicao::IDC_EXCLUIR, &CExibirDados::ExcluirLinha)
         .Notificacao(EN_KILLFOCUS, CBarraEdicao::IDC_EDICAO, &CExibirDados::OnKillfocusEdicao)
         .Comando(ID_DADOS_ADICIONAR, &CExibirDados::OnDadosAdicionar)
         .Atualizar(ID_DADOS_ADICIONAR, [this](CCmdUI* ui) { ui->Enable(TipoAdicionaLinhas(m_nTipoDado)); })
-        .Comando(ID_EDIT_COPY, &CExibirDados::OnEditCopy)
-        .Comando(ID_EDIT_PASTE, &CExibirDados::OnEditPaste)
         .Atualizar(ID_EDIT_PASTE, [](CCmdUI* ui) { ui->Enable(area_transferencia::TemTexto()); })
         .Comando(ID_FORMATAR_NEGRITO, &CExibirDados::OnFormatarNegrito)
         .Comando(ID_FORMATAR_ITALICO, &CExibirDados::OnFormatarItalico)
@@ -79,8 +56,6 @@ CExibirDados::CExibirDados() : CFormView(IDD) {
         .Atualizar(ID_FORMATAR_SUBLINHADO, [this](CCmdUI* ui) { AtualizarFormato(ui, 2); })
         .Atualizar(ID_FORMATAR_COR, [this](CCmdUI* ui) { HabilitarEstilo(ui); })
         .Comando(ID_FILE_SAVE, &CExibirDados::OnFileSave)
-        .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CExibirDados::OnObterFormato)
-        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CExibirDados::OnAplicarFormato)
         .NotificacaoDados(NM_RETURN, ID_FORMATACAO, &CExibirDados::OnRetornoFormatacaoBarra);
 }
 
@@ -88,15 +63,8 @@ CExibirDados::~CExibirDados() {
     if (CQuorimexDoc* d = Documento(); d && d->m_pEdicaoPendente == this) d->m_pEdicaoPendente = nullptr;
 }
 
-CQuorimexDoc* CExibirDados::Documento() const { return dynamic_cast<CQuorimexDoc*>(GetDocument()); }
 RegistroEstudo& CExibirDados::Estudo() const { return *Documento()->m_pEstudo; }
 int CExibirDados::Secao() const { return SecaoDoTipoDado(m_nTipoDado); }
-QLineEdit* CExibirDados::Editor() const { return m_pBarra ? m_pBarra->Editor() : nullptr; }
-
-bool CExibirDados::Protegido() const {
-    CQuorimexDoc* d = Documento();
-    return d && d->m_pEstudo && d->m_pEstudo->bProtegido && !d->m_pEstudo->bAcessoTotal;
-}
 
 RegistroItem* CExibirDados::ItemDaLinha(int nLinha) const {
     if (!m_pLista || nLinha < 1 || nLinha > std::min(m_nLinhas, m_pLista->GetSize())) return nullptr;
@@ -110,8 +78,6 @@ void CExibirDados::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_GRADE, m_wndGrade);
     if (!m_wndEstado) m_wndEstado = qobject_cast<QComboBox*>(ControleFilho(IDC_ESTADO));
 }
-
-void CExibirDados::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
 
 // ---------------------------------------------------------------- initial update
 void CExibirDados::OnInitialUpdate() {
@@ -141,10 +107,7 @@ void CExibirDados::OnInitialUpdate() {
 
     CFormView::OnInitialUpdate();
     if (m_wndEstado) m_wndEstado->installEventFilter(this);
-    if (m_pBarra) {
-        m_pBarra->DefinirGrade(&m_wndGrade);
-        if (QLineEdit* e = Editor()) e->installEventFilter(this);
-    }
+    LigarBarra();
 
     m_bPreenchendo = true;
     m_wndGrade.SetRedraw(false);
@@ -181,7 +144,7 @@ void CExibirDados::OnInitialUpdate() {
                                ColunaOculta(k, i) || !bTabela ? 0 : r.anLarguraColuna[i][k]);
     }
     PintarDerivadas(1, m_nLinhas);
-    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, Numero4(l));
+    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
 
     // The records.
     if (!pDoc->CarregarListas()) {
@@ -291,34 +254,7 @@ void CExibirDados::PreencherGrade() {
     m_wndGrade.SetRedraw(bRedesenhar);
 }
 
-// ---------------------------------------------------------------- updates and activation
-void CExibirDados::OnUpdate(CViewBase*, long, void*) {
-    if (!m_pBarra) return;
-    const bool bEditavel = !Protegido();
-    for (unsigned id : {CBarraEdicao::IDC_EDICAO, CBarraEdicao::IDC_INCLUIR})
-        if (CWnd* w = m_pBarra->GetDlgItem(id)) w->EnableWindow(bEditavel);
-}
-
-void CExibirDados::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (CMainFrame* f = MolduraPrincipal()) {
-        f->BarraNavegacao()->Mostrar(!(bActivate || m_bVisualizando));
-        f->RecalcLayout();
-    }
-    QWidget* foco = QApplication::focusWidget();
-    if (bActivate && foco && isAncestorOf(foco)) return; // the focus stays where it was
-    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-    if (bActivate && pActivateView == this) m_wndGrade.setFocus(Qt::OtherFocusReason);
-}
-
-void CExibirDados::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
-    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_formatoCaracteres;
-    if (pResultado) *pResultado = 1;
-}
-
-void CExibirDados::OnAplicarFormato(NMHDR*, long* pResultado) {
-    if (pResultado) *pResultado = 1;
-}
-
+// ---------------------------------------------------------------- format bar
 void CExibirDados::OnRetornoFormatacaoBarra(NMHDR*, long*) { OnRetornoFormatacao(); }
 
 void CExibirDados::OnRetornoFormatacao() {
@@ -344,36 +280,10 @@ void CExibirDados::OnFechar() {
     if (CQuorimexDoc* d = Documento(); d && d->m_pFrameDados) d->m_pFrameDados->PostMessage(WM_CLOSE);
 }
 
-void CExibirDados::OnDirecaoEnter() {
-    m_bEnterDireita = m_bEnterDireita ? 0 : 1;
-    if (m_pBarra) m_pBarra->MostrarDirecaoEnter(m_bEnterDireita != 0);
-    m_wndGrade.setFocus(Qt::OtherFocusReason);
-}
-
 // ---------------------------------------------------------------- printing
-bool CExibirDados::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CExibirDados::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
-    CFormView::OnPrepareDC(pDC, pInfo);
-    pDC->SetMapMode(MM_LOMETRIC);
-}
-
 void CExibirDados::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     pDC->SetMapMode(MM_LOMETRIC);
     m_impressao.Iniciar(Documento(), pDC, pInfo, m_wndGrade, m_nLinhas, m_nColunas + 3);
-}
-
-void CExibirDados::OnPrint(CDC* pDC, CPrintInfo* pInfo) { m_impressao.Imprimir(Documento(), pDC, pInfo, m_wndGrade); }
-
-void CExibirDados::OnDraw(CDC* pDC) {
-    if (pDC->IsPrinting()) m_impressao.Desenhar(Documento(), pDC, m_wndGrade);
-}
-
-void CExibirDados::OnEndPrinting(CDC*, CPrintInfo*) { m_impressao.Terminar(); }
-
-void CExibirDados::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) {
-    m_bVisualizando = 0;
-    CFormView::OnEndPrintPreview(pDC, pInfo, pView);
 }
 
 void LigarJanelaDados() {

@@ -29,12 +29,6 @@ namespace {
 constexpr int kNome = 2;
 constexpr int kUnidade = 3;
 
-std::string Numero4(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%4d", n);
-    return buf;
-}
-
 // Typed text as a number: every "." (thousands) goes, "," is the decimal point, and the
 // number is read from the start as far as it goes (no number: 0).
 double LerDigitado(const std::string& texto) {
@@ -68,12 +62,6 @@ void Deslocar(T (&a)[N], int nDe, int nAte) {
 }
 
 } // namespace
-
-void CExibirDados::Modificado(bool bValores) {
-    m_bModificado = 1;
-    if (bValores) m_bValoresAlterados = 1;
-    if (CQuorimexDoc* d = Documento()) d->SetModifiedFlag(true);
-}
 
 void CExibirDados::EdicaoGravada() {
     m_bModificado = 0;
@@ -169,26 +157,17 @@ bool CExibirDados::eventFilter(QObject* o, QEvent* ev) {
             return true;
         }
         m_bEnterFormatacao = 0;
-        m_wndGrade.setFocus(Qt::OtherFocusReason);
-        QKeyEvent seta(QEvent::KeyPress, m_bEnterDireita ? Qt::Key_Right : Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(&m_wndGrade, &seta);
-        if (e) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+        AvancarComEnter();
         return true;
     }
-    const QString t = k->text();
-    const bool bCaractere = !t.isEmpty() && t.at(0).isPrint() &&
-                            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!bCaractere) return false;
+    if (!Caractere(*k)) return false;
     if (o == e) {
         m_bModificado = 1;
         return false;
     }
     if (o == &m_wndGrade && e && e->isEnabled() && m_pLista) {
         m_bModificado = 1;
-        e->setFocus(Qt::OtherFocusReason);
-        e->selectAll();
-        QKeyEvent copia(QEvent::KeyPress, k->key(), k->modifiers(), t);
-        QCoreApplication::sendEvent(e, &copia);
+        DigitarNoEditor(*k);
         return true;
     }
     return false;
@@ -196,12 +175,7 @@ bool CExibirDados::eventFilter(QObject* o, QEvent* ev) {
 
 // ---------------------------------------------------------------- state list
 void CExibirDados::ColocarComboEstado() {
-    if (!m_wndEstado) return;
-    const QPoint p = m_wndGrade.viewport()->mapFrom(
-        &m_wndGrade, QPoint(m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellLeft()),
-                            m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellTop())));
-    m_wndEstado->setGeometry(p.x(), p.y(), m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellWidth()),
-                             m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellHeight()));
+    if (m_wndEstado) ColocarSobreCelula(m_wndEstado);
 }
 
 void CExibirDados::MostrarComboEstado() {
@@ -293,7 +267,7 @@ void CExibirDados::AdicionarLinha() {
         if (CQuorimexDoc* d = Documento(); d && d->m_pBalancoMassa) d->m_pBalancoMassa->Adicionar();
     const bool bPreenchendo = m_bPreenchendo;
     m_bPreenchendo = true;
-    m_wndGrade.AddRow(" \t" + Numero4(m_nLinhas));
+    m_wndGrade.AddRow(" \t" + NumeroLinha(m_nLinhas));
     if (m_wndGrade.GetFixedRows() < 1) m_wndGrade.SetFixedRows(1);
     PintarDerivadas(m_nLinhas, m_nLinhas);
     m_wndGrade.SetRow(m_nLinhas);
@@ -373,7 +347,7 @@ void CExibirDados::ExcluirLinha() {
             d->m_pBalancoMassa->RemoverEm(r - 1);
         if (k == TIPO_DADO_INSUMOS_PRINCIPAIS) RenumerarBalancoMassa(r - 1, nAntes);
     }
-    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, Numero4(l));
+    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
     m_bPreenchendo = false;
     m_wndGrade.SetRow(r > 1 ? r - 1 : 1);
     m_wndGrade.SetCol(kNome);
@@ -385,12 +359,6 @@ void CExibirDados::ExcluirLinha() {
 }
 
 // ---------------------------------------------------------------- clipboard
-void CExibirDados::OnEditCopy() { CopiarSelecaoGrade(m_wndGrade); }
-
-void CExibirDados::OnEditPaste() {
-    if (std::optional<std::string> texto = TextoParaColar(Protegido(), m_wndGrade)) ColarTexto(*texto);
-}
-
 void CExibirDados::ColarTexto(const std::string& texto) {
     if (Protegido()) {
         AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);

@@ -1,0 +1,161 @@
+#include "dataentry/CGradeDadosView.h"
+
+#include "dataentry/CBarraEdicao.h"
+#include "dataentry/TextoColagem.h"
+#include "shell/CMainFrame.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <cstdio>
+
+CGradeDadosView::CGradeDadosView(unsigned nIDD) : CFormView(nIDD) {
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellEntered, this, [this] { OnEnterCellGrid(); });
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Click, this, [this] { OnClickGrid(); });
+    QObject::connect(&m_wndGrade, &CMSHFlexGrid::Scrolled, this, [this] { OnScrollGrid(); });
+    m_wndGrade.installEventFilter(this);
+
+    MapaDe(this)
+        .Comando(ID_FILE_PRINT, &CGradeDadosView::OnFilePrint)
+        .Comando(ID_FILE_PRINT_DIRECT, &CGradeDadosView::OnFilePrintDirect)
+        .Comando(ID_FILE_PRINT_PREVIEW, &CGradeDadosView::OnVisualizarImpressao)
+        .Comando(CBarraEdicao::IDC_DIRECAO_ENTER, &CGradeDadosView::OnDirecaoEnter)
+        .Comando(ID_EDIT_COPY, &CGradeDadosView::OnEditCopy)
+        .Comando(ID_EDIT_PASTE, &CGradeDadosView::OnEditPaste)
+        .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CGradeDadosView::OnObterFormato)
+        .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CGradeDadosView::OnAplicarFormato);
+}
+
+CGradeDadosView::~CGradeDadosView() = default;
+
+CQuorimexDoc* CGradeDadosView::Documento() const { return dynamic_cast<CQuorimexDoc*>(GetDocument()); }
+
+bool CGradeDadosView::Protegido() const {
+    CQuorimexDoc* d = Documento();
+    return d && d->m_pEstudo && d->m_pEstudo->bProtegido && !d->m_pEstudo->bAcessoTotal;
+}
+
+QLineEdit* CGradeDadosView::Editor() const { return m_pBarra ? m_pBarra->Editor() : nullptr; }
+
+std::string CGradeDadosView::NumeroLinha(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%4d", n);
+    return buf;
+}
+
+void CGradeDadosView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
+
+void CGradeDadosView::LigarBarra() {
+    if (!m_pBarra) return;
+    m_pBarra->DefinirGrade(&m_wndGrade);
+    if (QLineEdit* e = Editor()) e->installEventFilter(this);
+}
+
+void CGradeDadosView::Modificado(bool bValores) {
+    m_bModificado = 1;
+    if (bValores) m_bValoresAlterados = 1;
+    if (CQuorimexDoc* d = Documento()) d->SetModifiedFlag(true);
+}
+
+// ---------------------------------------------------------------- updates and activation
+void CGradeDadosView::OnUpdate(CViewBase*, long, void*) {
+    if (!m_pBarra) return;
+    const bool bEditavel = !Protegido();
+    for (unsigned id : {CBarraEdicao::IDC_EDICAO, CBarraEdicao::IDC_INCLUIR})
+        if (CWnd* w = m_pBarra->GetDlgItem(id)) w->EnableWindow(bEditavel);
+}
+
+void CGradeDadosView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
+    if (auto* f = dynamic_cast<CMainFrame*>(JanelaPrincipal())) {
+        f->BarraNavegacao()->Mostrar(!(bActivate || m_bVisualizando));
+        f->RecalcLayout();
+    }
+    QWidget* foco = QApplication::focusWidget();
+    if (bActivate && foco && isAncestorOf(foco)) return; // the focus stays where it was
+    CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && pActivateView == this) m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- keys
+void CGradeDadosView::AvancarComEnter() {
+    m_wndGrade.setFocus(Qt::OtherFocusReason);
+    QKeyEvent seta(QEvent::KeyPress, m_bEnterDireita ? Qt::Key_Right : Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(&m_wndGrade, &seta);
+    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+}
+
+bool CGradeDadosView::Caractere(const QKeyEvent& k) {
+    const QString t = k.text();
+    return !t.isEmpty() && t.at(0).isPrint() &&
+           !(k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+void CGradeDadosView::DigitarNoEditor(const QKeyEvent& k) {
+    QLineEdit* e = Editor();
+    if (!e) return;
+    e->setFocus(Qt::OtherFocusReason);
+    e->selectAll();
+    QKeyEvent copia(QEvent::KeyPress, k.key(), k.modifiers(), k.text());
+    QCoreApplication::sendEvent(e, &copia);
+}
+
+void CGradeDadosView::OnDirecaoEnter() {
+    m_bEnterDireita = m_bEnterDireita ? 0 : 1;
+    if (m_pBarra) m_pBarra->MostrarDirecaoEnter(m_bEnterDireita != 0);
+    m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+void CGradeDadosView::ColocarSobreCelula(QWidget* w) {
+    const QPoint p = m_wndGrade.viewport()->mapFrom(
+        &m_wndGrade, QPoint(m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellLeft()),
+                            m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellTop())));
+    w->setGeometry(p.x(), p.y(), m_wndGrade.TwipsParaPixelsX(m_wndGrade.GetCellWidth()),
+                   m_wndGrade.TwipsParaPixelsY(m_wndGrade.GetCellHeight()));
+}
+
+// ---------------------------------------------------------------- clipboard
+void CGradeDadosView::OnEditCopy() { CopiarSelecaoGrade(m_wndGrade); }
+
+void CGradeDadosView::OnEditPaste() {
+    if (std::optional<std::string> texto = TextoParaColar(Protegido(), m_wndGrade)) ColarTexto(*texto);
+}
+
+// ---------------------------------------------------------------- format bar
+void CGradeDadosView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
+    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_formatoCaracteres;
+    if (pResultado) *pResultado = 1;
+}
+
+void CGradeDadosView::OnAplicarFormato(NMHDR*, long* pResultado) {
+    if (pResultado) *pResultado = 1;
+}
+
+// ---------------------------------------------------------------- printing
+void CGradeDadosView::OnVisualizarImpressao() {
+    m_bVisualizando = 1;
+    OnFilePrintPreview();
+}
+
+void CGradeDadosView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) {
+    m_bVisualizando = 0;
+    CFormView::OnEndPrintPreview(pDC, pInfo, pView);
+}
+
+bool CGradeDadosView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
+void CGradeDadosView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
+    CFormView::OnPrepareDC(pDC, pInfo);
+    pDC->SetMapMode(MM_LOMETRIC);
+}
+
+void CGradeDadosView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    m_impressao.Imprimir(Documento(), pDC, pInfo, m_wndGrade, SubtituloImpressao());
+}
+
+void CGradeDadosView::OnDraw(CDC* pDC) {
+    if (pDC->IsPrinting()) m_impressao.Desenhar(Documento(), pDC, m_wndGrade, SubtituloImpressao());
+}
+
+void CGradeDadosView::OnEndPrinting(CDC*, CPrintInfo*) { m_impressao.Terminar(); }

@@ -1,0 +1,91 @@
+#pragma once
+// What the study's two editing grids share (the data grid and the mass balance): the grid
+// and the edit bar above it, the edit flags, the bar's enabling, the navigation bar hidden
+// while the grid is active, Enter and typed keys, copy and paste, the format bar's answers
+// and the printout's frame. Each view keeps its own columns, records and lists.
+#include "dataentry/ImpressaoGrade.h"
+#include "model/CQuorimexDoc.h"
+#include "platform/Afx.h"
+#include "platform/FormatoCaracteres.h"
+#include "platform/grid/CMSHFlexGrid.h"
+
+#include <string>
+
+class CBarraEdicao;
+class QKeyEvent;
+class QLineEdit;
+
+class CGradeDadosView : public CFormView {
+public:
+    enum : unsigned { ID_FORMATACAO = 32839 }; // the format bar, sender of the format notifications
+
+    explicit CGradeDadosView(unsigned nIDD);
+    ~CGradeDadosView() override;
+
+    void OnUpdate(CViewBase* pSender, long lHint, void* pHint) override;
+    void OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnSize(unsigned nType, int cx, int cy) override;
+
+    virtual void OnEnterCellGrid() {}
+    virtual void OnClickGrid() {}
+    virtual void OnScrollGrid() {}
+
+    void OnEditCopy();
+    void OnEditPaste();
+    // Pastes text at the current cell as the clipboard's text would be.
+    virtual void ColarTexto(const std::string& texto) = 0;
+    void OnDirecaoEnter();
+    void OnObterFormato(NMHDR* pNotificacao, long* pResultado);
+    void OnAplicarFormato(NMHDR* pNotificacao, long* pResultado);
+
+    bool OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnDraw(CDC* pDC) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) override;
+    void OnVisualizarImpressao();
+
+    // The study is read-only here (protected, without unrestricted access).
+    bool Protegido() const;
+    CQuorimexDoc* Documento() const;
+    CMSHFlexGrid& Grade() { return m_wndGrade; }
+    CBarraEdicao* Barra() const { return m_pBarra; }
+    QLineEdit* Editor() const;
+
+    CMSHFlexGrid m_wndGrade;
+    CBarraEdicao* m_pBarra = nullptr;
+    int m_nLinhas = 0;
+    int m_nIncluidos = 0;
+    int m_nLinhaAtual = 0;
+    int m_nColunaAtual = 0;
+    BYTE m_bModificado = 0;
+    BYTE m_bValoresAlterados = 0;
+    BYTE m_bEnterDireita = 1;
+    BYTE m_bVisualizando = 0;
+    // The lists could not be loaded: nothing is shown and no record is touched.
+    BYTE m_bSemListas = 0;
+    CHARFORMAT m_formatoCaracteres;
+    CImpressaoGrade m_impressao;
+
+protected:
+    // A second bold title line of the printout (none by default).
+    virtual const char* SubtituloImpressao() const { return nullptr; }
+    // The grid takes the bar as its editor, and the bar's keys come here.
+    void LigarBarra();
+    void Modificado(bool bValores);
+    // Enter's move: the next cell to the right or below, shown in the bar's editor.
+    void AvancarComEnter();
+    // A printable key without Ctrl, Alt or Meta.
+    static bool Caractere(const QKeyEvent& k);
+    // A character typed on the grid starts the bar's editor afresh with it.
+    void DigitarNoEditor(const QKeyEvent& k);
+    // A list that rides over the current cell, on its place.
+    void ColocarSobreCelula(QWidget* w);
+    // "   n": the row number of the second column.
+    static std::string NumeroLinha(int n);
+
+    bool m_bPreenchendo = false;
+    // The study's modified flag apart from this grid's edits (kept through a No at closing).
+    bool m_bOutrasAlteracoes = false;
+};
