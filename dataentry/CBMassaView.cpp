@@ -254,23 +254,12 @@ void CBMassaView::OnDestroy() {
 
 // ---------------------------------------------------------------- entering a cell
 void CBMassaView::OnEnterCellGrid() {
-    if (m_bPreenchendo || !m_pBarra) return;
-    const int r = int(m_wndGrade.GetRow()), c = int(m_wndGrade.GetCol());
-    const std::string texto = m_wndGrade.GetCellText(r, c);
-    QLineEdit* e = Editor();
-    if (e) e->setText(QString::fromStdString(texto));
-    m_nLinhaAtual = r;
-    m_nColunaAtual = c;
-    if (r == 0 || c == 0) return;
+    int r = 0, c = 0;
+    std::string texto;
+    if (!EntrarCelula(r, c, texto)) return;
     const bool bProtegido = Protegido() || m_bSemListas;
-    if (e) e->setEnabled(!bProtegido && c <= ColunaPercMaximo());
-    if (c == kNome)
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Produtos"), CBarraEdicao::LIMITE_NOME, texto);
-    else if (c == kUnidade)
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Unidade"), CBarraEdicao::LIMITE_UNIDADE, texto);
-    else
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelulaCortado(r, m_wndGrade.GetCellText(0, c)),
-                                CBarraEdicao::LIMITE_VALOR, texto);
+    if (QLineEdit* e = Editor()) e->setEnabled(!bProtegido && c <= ColunaPercMaximo());
+    MostrarCelulaNaBarra(r, c, texto, "Produtos", m_wndGrade.GetCellText(0, c));
     if (bProtegido) {
         EsconderListas();
         return;
@@ -348,13 +337,7 @@ void CBMassaView::OnKillfocusEdicao() {
     const RegistroItem produtoAntes = *p;
     const double dAntes = c == ColunaPercMaximo() ? b->dPercMaximo : c >= kPrimeiroInsumo ? b->adCoeficiente[c - kPrimeiroInsumo] : 0;
     bool bValor = false;
-    if (c == kNome) {
-        cp1252::deUtf8(CortarCampoColagem(texto, CBarraEdicao::LIMITE_NOME), p->szNome);
-        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szNome));
-    } else if (c == kUnidade) {
-        cp1252::deUtf8(CortarCampoColagem(texto, sizeof p->szUnidade - 1), p->szUnidade);
-        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szUnidade));
-    } else {
+    if (!GravarNomeUnidade(*p, r, c, texto)) {
         // Typed numbers: "." groups thousands and goes, "," is the decimal point.
         std::string t;
         for (char ch : texto)
@@ -471,13 +454,7 @@ void CBMassaView::ColarTexto(const std::string& texto) {
             // Only the name, unit, coefficients and maximum share take pasted text.
             if (c >= ColunaCoproduto()) break;
             const std::string campo = CortarCampoColagem(linhas[nl][nc], 49);
-            if (c == kNome) {
-                cp1252::deUtf8(CortarCampoColagem(campo, CBarraEdicao::LIMITE_NOME), p->szNome);
-                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szNome));
-            } else if (c == kUnidade) {
-                cp1252::deUtf8(CortarCampoColagem(campo, sizeof p->szUnidade - 1), p->szUnidade);
-                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(p->szUnidade));
-            } else {
+            if (!GravarNomeUnidade(*p, r, c, campo)) {
                 double d = 0;
                 LerValorCString(campo, d);
                 LerValorCString(TextoCoeficiente(d), d);

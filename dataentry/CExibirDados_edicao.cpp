@@ -70,29 +70,18 @@ void CExibirDados::EdicaoGravada() {
 
 // ---------------------------------------------------------------- entering a cell
 void CExibirDados::OnEnterCellGrid() {
-    if (m_bPreenchendo || !m_pBarra) return;
-    const int r = int(m_wndGrade.GetRow()), c = int(m_wndGrade.GetCol());
-    const std::string texto = m_wndGrade.GetCellText(r, c);
-    QLineEdit* e = Editor();
-    if (e) e->setText(QString::fromStdString(texto));
-    m_nLinhaAtual = r;
-    m_nColunaAtual = c;
-    if (r == 0 || c == 0) return;
+    int r = 0, c = 0;
+    std::string texto;
+    if (!EntrarCelula(r, c, texto)) return;
     const int i = c - COLUNAS_FIXAS_GRADE;
     const bool bSomenteLeitura =
         (i >= 0 && (ColunaDerivada(m_nTipoDado, i) || ColunaEstado(m_nTipoDado, i))) || Protegido() || m_bSemListas;
-    if (e) e->setEnabled(!bSomenteLeitura);
+    if (QLineEdit* e = Editor()) e->setEnabled(!bSomenteLeitura);
     const std::string marca = m_wndGrade.GetCellText(r, 0);
     if (marca.empty()) return;
     if (auto* b = m_pBarra->Controle<CButton>(CBarraEdicao::IDC_INCLUIR)) b->SetCheck(marca != "*");
-    if (c == kNome)
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, g_szTitulosTipoDado[m_nTipoDado]),
-                                CBarraEdicao::LIMITE_NOME, texto);
-    else if (c == kUnidade)
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Unidade"), CBarraEdicao::LIMITE_UNIDADE, texto);
-    else
-        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelulaCortado(r, TituloColunaTipoDado(m_nTipoDado, i)),
-                                CBarraEdicao::LIMITE_VALOR, texto);
+    const bool bTipo = m_nTipoDado >= 0 && m_nTipoDado <= NUM_TIPOS_DADO;
+    MostrarCelulaNaBarra(r, c, texto, bTipo ? g_szTitulosTipoDado[m_nTipoDado] : "", TituloColunaTipoDado(m_nTipoDado, i));
     if (i >= 0) {
         if (ColunaEstado(m_nTipoDado, i))
             MostrarComboEstado();
@@ -122,13 +111,7 @@ void CExibirDados::OnKillfocusEdicao() {
     const std::string texto = e->text().toStdString();
     const RegistroItem antes = *it;
     bool bValor = false;
-    if (c == kNome) {
-        cp1252::deUtf8(CortarCampoColagem(texto, CBarraEdicao::LIMITE_NOME), it->szNome);
-        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it->szNome));
-    } else if (c == kUnidade) {
-        cp1252::deUtf8(CortarCampoColagem(texto, sizeof it->szUnidade - 1), it->szUnidade);
-        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it->szUnidade));
-    } else {
+    if (!GravarNomeUnidade(*it, r, c, texto)) {
         GravarValor(r, c, LerDigitado(texto));
         bValor = true;
     }
@@ -383,16 +366,7 @@ void CExibirDados::ColarTexto(const std::string& texto) {
             const long c = c0 + long(nc);
             if (c >= m_wndGrade.GetCols()) break;
             const std::string campo = CortarCampoColagem(linhas[nl][nc], 49);
-            if (c == kNome) {
-                cp1252::deUtf8(campo, it->szNome);
-                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it->szNome));
-                continue;
-            }
-            if (c == kUnidade) {
-                cp1252::deUtf8(CortarCampoColagem(campo, sizeof it->szUnidade - 1), it->szUnidade);
-                m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it->szUnidade));
-                continue;
-            }
+            if (GravarNomeUnidade(*it, r, c, campo)) continue;
             const int i = int(c) - COLUNAS_FIXAS_GRADE;
             // A hidden column is one the kind does not use: what lands there is dropped.
             if (ColunaOculta(m_nTipoDado, i)) continue;

@@ -2,6 +2,7 @@
 
 #include "dataentry/CBarraEdicao.h"
 #include "dataentry/TextoColagem.h"
+#include "platform/core/Cp1252.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>
@@ -57,6 +58,41 @@ void CGradeDadosView::Modificado(bool bValores) {
     m_bModificado = 1;
     if (bValores) m_bValoresAlterados = 1;
     if (CQuorimexDoc* d = Documento()) d->SetModifiedFlag(true);
+}
+
+bool CGradeDadosView::EntrarCelula(int& r, int& c, std::string& texto) {
+    if (m_bPreenchendo || !m_pBarra) return false;
+    r = int(m_wndGrade.GetRow());
+    c = int(m_wndGrade.GetCol());
+    texto = m_wndGrade.GetCellText(r, c);
+    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(texto));
+    m_nLinhaAtual = r;
+    m_nColunaAtual = c;
+    return r != 0 && c != 0;
+}
+
+void CGradeDadosView::MostrarCelulaNaBarra(int r, int c, const std::string& texto, const std::string& tituloNome,
+                                           const std::string& tituloValor) {
+    if (!m_pBarra) return;
+    if (c == COLUNA_NOME)
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, tituloNome), CBarraEdicao::LIMITE_NOME, texto);
+    else if (c == COLUNA_UNIDADE)
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelula(r, "Unidade"), CBarraEdicao::LIMITE_UNIDADE, texto);
+    else
+        m_pBarra->MostrarCelula(CBarraEdicao::RotuloCelulaCortado(r, tituloValor), CBarraEdicao::LIMITE_VALOR, texto);
+}
+
+bool CGradeDadosView::GravarNomeUnidade(RegistroItem& it, long r, long c, std::string_view texto) {
+    if (c == COLUNA_NOME) {
+        cp1252::deUtf8(CortarCampoColagem(texto, CBarraEdicao::LIMITE_NOME), it.szNome);
+        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it.szNome));
+    } else if (c == COLUNA_UNIDADE) {
+        cp1252::deUtf8(CortarCampoColagem(texto, sizeof it.szUnidade - 1), it.szUnidade);
+        m_wndGrade.SetCellText(r, c, cp1252::paraUtf8(it.szUnidade));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- updates and activation

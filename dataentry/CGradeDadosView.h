@@ -10,6 +10,7 @@
 #include "platform/grid/CMSHFlexGrid.h"
 
 #include <string>
+#include <string_view>
 
 class CBarraEdicao;
 class QKeyEvent;
@@ -18,6 +19,7 @@ class QLineEdit;
 class CGradeDadosView : public CFormView {
 public:
     enum : unsigned { ID_FORMATACAO = 32839 }; // the format bar, sender of the format notifications
+    enum : int { COLUNA_NOME = 2, COLUNA_UNIDADE = 3 };
 
     explicit CGradeDadosView(unsigned nIDD);
     ~CGradeDadosView() override;
@@ -74,6 +76,15 @@ protected:
     // The grid takes the bar as its editor, and the bar's keys come here.
     void LigarBarra();
     void Modificado(bool bValores);
+    // The cell just entered: its text into the bar's editor, its place kept. False while the
+    // grid is being filled, without the bar, and on the header row or the marks column.
+    bool EntrarCelula(int& r, int& c, std::string& texto);
+    // The bar's label and limit for cell (r, c): the name's, the unit's or a value's.
+    void MostrarCelulaNaBarra(int r, int c, const std::string& texto, const std::string& tituloNome,
+                              const std::string& tituloValor);
+    // Text of a name or unit cell into its record, cut to what the record holds, and the
+    // cell shows what was stored. False for any other column.
+    bool GravarNomeUnidade(RegistroItem& it, long r, long c, std::string_view texto);
     // Enter's move: the next cell to the right or below, shown in the bar's editor.
     void AvancarComEnter();
     // A printable key without Ctrl, Alt or Meta.
