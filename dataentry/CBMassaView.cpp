@@ -427,47 +427,30 @@ void CBMassaView::OnFechar() {
 }
 
 // ---------------------------------------------------------------- clipboard
-void CBMassaView::ColarTexto(const std::string& texto) {
-    if (Protegido()) {
-        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
-        return;
-    }
-    if (m_bSemListas || !m_pProdutosBalanco) return;
-    CWaitCursor espera;
-    const long r0 = m_wndGrade.GetRow(), c0 = m_wndGrade.GetCol();
-    if (r0 < 1 || c0 < kNome) return;
-    bool bAlterou = false, bValores = false;
-    const bool bRedesenhar = m_wndGrade.GetRedraw();
-    m_wndGrade.SetRedraw(false);
-    const std::vector<LinhaColagem> linhas = LerTextoColagem(texto);
-    for (std::size_t nl = 0; nl < linhas.size(); ++nl) {
-        const long r = r0 + long(nl);
-        if (r >= m_wndGrade.GetRows()) break;
-        const int nRegistro = std::atoi(m_wndGrade.GetCellText(r, 1).c_str());
-        RegistroItem* p = Produto(nRegistro);
-        RegistroBalancoMassa* b = Balanco(nRegistro);
-        if (!p || !b) continue;
-        const RegistroItem produtoAntes = *p;
-        const RegistroBalancoMassa balancoAntes = *b;
-        for (std::size_t nc = 0; nc < linhas[nl].size(); ++nc) {
-            const long c = c0 + long(nc);
-            // Only the name, unit, coefficients and maximum share take pasted text.
-            if (c >= ColunaCoproduto()) break;
-            const std::string campo = CortarCampoColagem(linhas[nl][nc], 49);
-            if (!GravarNomeUnidade(*p, r, c, campo)) {
-                double d = 0;
-                LerValorCString(campo, d);
-                LerValorCString(TextoCoeficiente(d), d);
-                GravarNumero(int(r), int(c), d);
-            }
-            CalcularRendimento(int(r));
+bool CBMassaView::ColagemPossivel() const { return !m_bSemListas && m_pProdutosBalanco; }
+
+void CBMassaView::ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) {
+    const int nRegistro = std::atoi(m_wndGrade.GetCellText(r, 1).c_str());
+    RegistroItem* p = Produto(nRegistro);
+    RegistroBalancoMassa* b = Balanco(nRegistro);
+    if (!p || !b) return;
+    const RegistroItem produtoAntes = *p;
+    const RegistroBalancoMassa balancoAntes = *b;
+    for (std::size_t nc = 0; nc < campos.size(); ++nc) {
+        const long c = c0 + long(nc);
+        // Only the name, unit, coefficients and maximum share take pasted text.
+        if (c >= ColunaCoproduto()) break;
+        const std::string campo = CortarCampoColagem(campos[nc], 49);
+        if (!GravarNomeUnidade(*p, r, c, campo)) {
+            double d = 0;
+            LerValorCString(campo, d);
+            LerValorCString(TextoCoeficiente(d), d);
+            GravarNumero(int(r), int(c), d);
         }
-        if (std::memcmp(&produtoAntes, p, sizeof produtoAntes) != 0) bAlterou = true;
-        if (std::memcmp(&balancoAntes, b, sizeof balancoAntes) != 0) bAlterou = bValores = true;
+        CalcularRendimento(int(r));
     }
-    m_wndGrade.SetRedraw(bRedesenhar);
-    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(m_wndGrade.GetText()));
-    if (bAlterou) Modificado(bValores);
+    if (std::memcmp(&produtoAntes, p, sizeof produtoAntes) != 0) bAlterou = true;
+    if (std::memcmp(&balancoAntes, b, sizeof balancoAntes) != 0) bAlterou = bValores = true;
 }
 
 // ---------------------------------------------------------------- printing

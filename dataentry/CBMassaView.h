@@ -41,7 +41,6 @@ public:
     void OnSelchangeCoproduto();
     void OnKillfocusCoproduto();
     void MostrarCombo(bool bCoproduto);
-    void ColarTexto(const std::string& texto) override;
     void OnFechar();
 
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
@@ -61,6 +60,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     const char* SubtituloImpressao() const override { return "Balanço de Massa"; }
+    bool ColagemPossivel() const override;
+    void ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) override;
     // Keys of the grid, the editor and the lists (the view's PreTranslateMessage).
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -51,7 +51,6 @@ public:
     void AdicionarLinha();
     void ExcluirLinha();
     void OnDadosAdicionar();
-    void ColarTexto(const std::string& texto) override;
     void OnFormatarNegrito();
     void OnFormatarItalico();
     void OnFormatarSublinhado();
@@ -84,6 +83,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    bool ColagemPossivel() const override;
+    void ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) override;
+    void ColagemTerminada() override;
     // Keys of the grid, the editor and the state list (the view's PreTranslateMessage).
     bool eventFilter(QObject* o, QEvent* e) override;
 

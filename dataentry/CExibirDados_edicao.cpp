@@ -342,57 +342,42 @@ void CExibirDados::ExcluirLinha() {
 }
 
 // ---------------------------------------------------------------- clipboard
-void CExibirDados::ColarTexto(const std::string& texto) {
-    if (Protegido()) {
-        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
-        return;
-    }
-    if (!m_pLista) return;
-    CWaitCursor espera;
-    const long r0 = m_wndGrade.GetRow(), c0 = m_wndGrade.GetCol();
-    if (r0 < 1 || c0 < kNome) return;
+bool CExibirDados::ColagemPossivel() const { return m_pLista != nullptr; }
+
+void CExibirDados::ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) {
+    RegistroItem* it = ItemDaLinha(int(r));
+    if (!it) return;
     const int s = Secao();
-    bool bAlterou = false, bValores = false;
-    const bool bRedesenhar = m_wndGrade.GetRedraw();
-    m_wndGrade.SetRedraw(false);
-    const std::vector<LinhaColagem> linhas = LerTextoColagem(texto);
-    for (std::size_t nl = 0; nl < linhas.size(); ++nl) {
-        const long r = r0 + long(nl);
-        if (r >= m_wndGrade.GetRows()) break;
-        RegistroItem* it = ItemDaLinha(int(r));
-        if (!it) continue;
-        const RegistroItem antes = *it;
-        for (std::size_t nc = 0; nc < linhas[nl].size(); ++nc) {
-            const long c = c0 + long(nc);
-            if (c >= m_wndGrade.GetCols()) break;
-            const std::string campo = CortarCampoColagem(linhas[nl][nc], 49);
-            if (GravarNomeUnidade(*it, r, c, campo)) continue;
-            const int i = int(c) - COLUNAS_FIXAS_GRADE;
-            // A hidden column is one the kind does not use: what lands there is dropped.
-            if (ColunaOculta(m_nTipoDado, i)) continue;
-            double d = 0;
-            LerValorCString(campo, d);
-            if (ColunaEstado(m_nTipoDado, i)) {
-                // A state by its name or its number, held to the table's nine states.
-                const int nNome = EstadoPorNome(campo);
-                const int nEstado = nNome >= 0 ? nNome : IndiceEstadoConservacao(d);
-                it->adBase[i] = nEstado;
-                m_wndGrade.SetCellText(r, c, g_szEstadosConservacao[nEstado]);
-            } else {
-                it->Secao(s)[i] = d;
-                m_wndGrade.SetCellText(r, c, TextoValor(i, d));
-            }
-        }
-        if (std::memcmp(&antes, it, sizeof antes) != 0) {
-            bAlterou = true;
-            if (std::memcmp(&antes, it, offsetof(RegistroItem, szNome)) != 0) bValores = true;
+    const RegistroItem antes = *it;
+    for (std::size_t nc = 0; nc < campos.size(); ++nc) {
+        const long c = c0 + long(nc);
+        if (c >= m_wndGrade.GetCols()) break;
+        const std::string campo = CortarCampoColagem(campos[nc], 49);
+        if (GravarNomeUnidade(*it, r, c, campo)) continue;
+        const int i = int(c) - COLUNAS_FIXAS_GRADE;
+        // A hidden column is one the kind does not use: what lands there is dropped.
+        if (ColunaOculta(m_nTipoDado, i)) continue;
+        double d = 0;
+        LerValorCString(campo, d);
+        if (ColunaEstado(m_nTipoDado, i)) {
+            // A state by its name or its number, held to the table's nine states.
+            const int nNome = EstadoPorNome(campo);
+            const int nEstado = nNome >= 0 ? nNome : IndiceEstadoConservacao(d);
+            it->adBase[i] = nEstado;
+            m_wndGrade.SetCellText(r, c, g_szEstadosConservacao[nEstado]);
+        } else {
+            it->Secao(s)[i] = d;
+            m_wndGrade.SetCellText(r, c, TextoValor(i, d));
         }
     }
-    RecalcularTodasDerivadas();
-    m_wndGrade.SetRedraw(bRedesenhar);
-    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(m_wndGrade.GetText()));
-    if (bAlterou) Modificado(bValores);
+    if (std::memcmp(&antes, it, sizeof antes) != 0) {
+        bAlterou = true;
+        if (std::memcmp(&antes, it, offsetof(RegistroItem, szNome)) != 0) bValores = true;
+    }
 }
+
+// The pasted rows' derived columns, and those that depend on the whole list.
+void CExibirDados::ColagemTerminada() { RecalcularTodasDerivadas(); }
 
 // ---------------------------------------------------------------- styles
 void CExibirDados::GuardarEstilo(int nLinha, int nColuna, int nEstilo, bool b) {

@@ -158,6 +158,30 @@ void CGradeDadosView::OnEditPaste() {
     if (std::optional<std::string> texto = TextoParaColar(Protegido(), m_wndGrade)) ColarTexto(*texto);
 }
 
+void CGradeDadosView::ColarTexto(const std::string& texto) {
+    if (Protegido()) {
+        AfxMessageBox(IDP_MODELO_PROTEGIDO, MB_OK);
+        return;
+    }
+    if (!ColagemPossivel()) return;
+    CWaitCursor espera;
+    const long r0 = m_wndGrade.GetRow(), c0 = m_wndGrade.GetCol();
+    if (r0 < 1 || c0 < COLUNA_NOME) return;
+    bool bAlterou = false, bValores = false;
+    const bool bRedesenhar = m_wndGrade.GetRedraw();
+    m_wndGrade.SetRedraw(false);
+    const std::vector<LinhaColagem> linhas = LerTextoColagem(texto);
+    for (std::size_t nl = 0; nl < linhas.size(); ++nl) {
+        const long r = r0 + long(nl);
+        if (r >= m_wndGrade.GetRows()) break;
+        ColarLinha(r, c0, linhas[nl], bAlterou, bValores);
+    }
+    ColagemTerminada();
+    m_wndGrade.SetRedraw(bRedesenhar);
+    if (QLineEdit* e = Editor()) e->setText(QString::fromStdString(m_wndGrade.GetText()));
+    if (bAlterou) Modificado(bValores);
+}
+
 // ---------------------------------------------------------------- format bar
 void CGradeDadosView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
     if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_formatoCaracteres;

@@ -4,6 +4,7 @@
 // while the grid is active, Enter and typed keys, copy and paste, the format bar's answers
 // and the printout's frame. Each view keeps its own columns, records and lists.
 #include "dataentry/ImpressaoGrade.h"
+#include "dataentry/TextoColagem.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/Afx.h"
 #include "platform/FormatoCaracteres.h"
@@ -34,8 +35,9 @@ public:
 
     void OnEditCopy();
     void OnEditPaste();
-    // Pastes text at the current cell as the clipboard's text would be.
-    virtual void ColarTexto(const std::string& texto) = 0;
+    // Pastes text at the current cell as the clipboard's text would be: a protected study
+    // answers 139; row by row from the current cell, while the grid has rows.
+    void ColarTexto(const std::string& texto);
     void OnDirecaoEnter();
     void OnObterFormato(NMHDR* pNotificacao, long* pResultado);
     void OnAplicarFormato(NMHDR* pNotificacao, long* pResultado);
@@ -71,6 +73,13 @@ public:
     CImpressaoGrade m_impressao;
 
 protected:
+    // The records a paste writes into are there.
+    virtual bool ColagemPossivel() const = 0;
+    // One pasted row's fields into grid row r from column c0 on; bAlterou and bValores say
+    // whether the row's records (and their values) changed.
+    virtual void ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) = 0;
+    // After the last row, before the grid is drawn again.
+    virtual void ColagemTerminada() {}
     // A second bold title line of the printout (none by default).
     virtual const char* SubtituloImpressao() const { return nullptr; }
     // The grid takes the bar as its editor, and the bar's keys come here.
