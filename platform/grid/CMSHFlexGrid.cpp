@@ -586,6 +586,18 @@ int CMSHFlexGrid::YLinha(long r) const {
     return AlturaFixasPx() + m_yLinhas[size_t(r)] - m_yLinhas[size_t(topo)];
 }
 
+int CMSHFlexGrid::XFimColuna(long c) const {
+    CalcularGeometria();
+    if (c >= 0 && c < m_nFixasColunas) return m_xColunas[size_t(c) + 1];
+    return XColuna(c + 1);
+}
+
+int CMSHFlexGrid::YFimLinha(long r) const {
+    CalcularGeometria();
+    if (r >= 0 && r < m_nFixasLinhas) return m_yLinhas[size_t(r) + 1];
+    return YLinha(r + 1);
+}
+
 long CMSHFlexGrid::TopoMaximo() const {
     CalcularGeometria();
     const int disponivel = viewport()->height() - AlturaFixasPx();
@@ -705,7 +717,7 @@ void CMSHFlexGrid::DesenharRegiao(QPainter& p, long r0, long r1, long c0, long c
             if (r > r0 && MesclaVertical(r, c)) continue;
             Intervalo b;
             GetMergedRange(r, c, b.r0, b.c0, b.r1, b.c1);
-            QRect ret(QPoint(XColuna(b.c0), YLinha(b.r0)), QPoint(XColuna(b.c1 + 1) - 1, YLinha(b.r1 + 1) - 1));
+            QRect ret(QPoint(XColuna(b.c0), YLinha(b.r0)), QPoint(XFimColuna(b.c1) - 1, YFimLinha(b.r1) - 1));
             DesenharBloco(p, b, ret);
         }
     }
@@ -818,7 +830,7 @@ void CMSHFlexGrid::keyPressEvent(QKeyEvent* evento) {
 bool CMSHFlexGrid::BordaColunaEm(const QPoint& p, long& nColuna) const {
     if (!(m_nRedimensionar & RESIZE_COLUMNS) || p.y() >= std::max(AlturaFixasPx(), 1) || m_nFixasLinhas == 0) return false;
     // Hidden columns are not offered: their border lies on their neighbour's.
-    auto perto = [&](long c) { return LarguraPx(c) > 0 && std::abs(p.x() - XColuna(c + 1)) <= MARGEM_BORDA; };
+    auto perto = [&](long c) { return LarguraPx(c) > 0 && std::abs(p.x() - XFimColuna(c)) <= MARGEM_BORDA; };
     for (long c = 0; c < m_nFixasColunas; ++c)
         if (perto(c)) { nColuna = c; return true; }
     for (long c = UltimaColunaVisivel(); c >= m_nColunaEsquerda; --c)
@@ -828,7 +840,7 @@ bool CMSHFlexGrid::BordaColunaEm(const QPoint& p, long& nColuna) const {
 
 bool CMSHFlexGrid::BordaLinhaEm(const QPoint& p, long& nLinha) const {
     if (!(m_nRedimensionar & RESIZE_ROWS) || p.x() >= LarguraFixasPx() || m_nFixasColunas == 0) return false;
-    auto perto = [&](long r) { return AlturaPx(r) > 0 && std::abs(p.y() - YLinha(r + 1)) <= MARGEM_BORDA; };
+    auto perto = [&](long r) { return AlturaPx(r) > 0 && std::abs(p.y() - YFimLinha(r)) <= MARGEM_BORDA; };
     for (long r = 0; r < m_nFixasLinhas; ++r)
         if (perto(r)) { nLinha = r; return true; }
     for (long r = UltimaLinhaVisivel(); r >= m_nLinhaTopo; --r)

@@ -246,6 +246,10 @@ private:
     long AlturaPadraoTwips() const;
     int XColuna(long c) const; // viewport x of the column's left edge
     int YLinha(long r) const;
+    // Viewport x (y) just past the column's (row's) far edge. A fixed one ends inside the fixed
+    // band whatever the scrolling; the left edge of the next column would not, once scrolled.
+    int XFimColuna(long c) const;
+    int YFimLinha(long r) const;
     int LarguraFixasPx() const;
     int AlturaFixasPx() const;
     long TopoMaximo() const;

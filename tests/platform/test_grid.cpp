@@ -533,3 +533,28 @@ TEST_F(Grade, PaintsColoursAndMergedBlocks) {
 }
 
 } // namespace
+
+namespace {
+
+// Scrolled sideways, the fixed columns and their header keep their cells: each fixed cell ends
+// at its own edge, not at the left edge of the first column shown after the scroll.
+TEST_F(Grade, FixedColumnsStayPaintedWhenScrolledSideways) {
+    g.setFrameShape(QFrame::NoFrame);
+    g.resize(300, 200);
+    g.SetRows(3);
+    g.SetCols(12);
+    g.SetFixedCols(2);
+    for (long c = 0; c < 12; ++c) g.SetColWidth(c, 1134);
+    g.SetFixedBackColor(cores::rgb(157, 201, 236));
+    g.SetBackColor(cores::rgb(255, 255, 255));
+    g.show();
+    g.SetLeftCol(8);
+    ASSERT_EQ(g.GetLeftCol(), 8);
+    const QImage img = g.grab().toImage();
+    for (long r : {0L, 1L, 2L})
+        for (long c : {0L, 1L}) EXPECT_EQ(img.pixelColor(Centro(r, c)), QColor(157, 201, 236)) << r << "," << c;
+    // The first scrolled-in column starts right after the fixed band.
+    EXPECT_EQ(img.pixelColor(Centro(1, 8)), QColor(255, 255, 255));
+}
+
+} // namespace
