@@ -16,22 +16,13 @@ void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, c
     m_nLinhas = std::max(0, nLinhas);
     m_nUltimaColunaGrade = std::min<int>(nUltimaColuna, int(grade.GetCols()) - 1);
 
-    m_fonte8.CreatePointFont(80, "Arial", pDC);
-    LOGFONT lf;
-    lf.lfFaceName = "Arial";
-    lf.lfWeight = FW_BOLD;
-    lf.lfHeight = 85;
-    m_fonte85Negrito.CreatePointFontIndirect(&lf, pDC);
-    m_fonte10.CreatePointFont(100, "Arial", pDC);
-    lf.lfHeight = 100;
-    m_fonte10Negrito.CreatePointFontIndirect(&lf, pDC);
-    m_fonteSymbol.CreatePointFont(100, "Symbol", pDC);
+    CriarFontes(pDC);
 
     int nModo = pDC->SetMapMode(MM_LOMETRIC);
     CFont* pAntes = pDC->SelectObject(&m_fonte8);
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
-    m_nAlturaLinha = std::max(1, int((tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading) * 1.2));
+    m_nAlturaLinha = std::max(1, AlturaLinha(tm));
     Retangulo r = GetAreaImpressao(pDoc, pDC);
     // A printable height below seven lines still prints one row on each page.
     m_nLinhasPagina = std::max(1, std::abs(r.top - r.bottom) / m_nAlturaLinha - LINHAS_TITULO);
@@ -151,5 +142,5 @@ void CImpressaoGrade::Desenhar(CQuorimexDoc* pDoc, CDC* pDC, const CMSHFlexGrid&
 }
 
 void CImpressaoGrade::Terminar() {
-    for (CFont* f : {&m_fonte8, &m_fonte85Negrito, &m_fonte10, &m_fonte10Negrito, &m_fonteSymbol}) f->DeleteObject();
+    ApagarFontes();
 }

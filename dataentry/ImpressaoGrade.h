@@ -4,13 +4,14 @@
 // before the next band, under the enterprise's name and the grid's header row, with the
 // study's page layout, header and footer.
 #include "platform/Impressao.h"
+#include "results/FontesImpressao.h"
 
 #include <string>
 
 class CMSHFlexGrid;
 class CQuorimexDoc;
 
-class CImpressaoGrade {
+class CImpressaoGrade : public FontesImpressao {
 public:
     // Grid columns 0, 1 and 2 print on every page; the banded columns follow them.
     enum : int { COLUNAS_FIXAS = 3, LINHAS_TITULO = 6 };
@@ -33,7 +34,6 @@ public:
     void CalcularFaixaColunas(int nFaixa, int& nPrimeira, int& nUltima) const;
     int Paginas() const { return m_nPaginasLinhas * m_nFaixasColunas; }
 
-    CFont m_fonte8, m_fonte85Negrito, m_fonte10, m_fonte10Negrito, m_fonteSymbol;
     int m_nAlturaLinha = 0;     // logical units
     int m_nLinhasPagina = 0;    // data rows per page, at least 1
     int m_nPaginasLinhas = 0;   // row pages, at least 1

@@ -237,24 +237,18 @@ void CEstudo1View::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 
 void CEstudo1View::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     CView::OnBeginPrinting(pDC, pInfo);
-    m_fonte8.CreatePointFont(80, "Arial", pDC);
+    CriarFontes(pDC);
     LOGFONT lf;
     lf.lfFaceName = "Arial";
     lf.lfWeight = FW_BOLD;
-    lf.lfHeight = 85;
-    m_fonte85Negrito.CreatePointFontIndirect(&lf, pDC);
     lf.lfHeight = 140;
     m_fonte14Negrito.CreatePointFontIndirect(&lf, pDC);
-    m_fonte10.CreatePointFont(100, "Arial", pDC);
-    lf.lfHeight = 100;
-    m_fonte10Negrito.CreatePointFontIndirect(&lf, pDC);
-    m_fonteSymbol.CreatePointFont(100, "Symbol", pDC);
 
     int nModo = pDC->SetMapMode(MM_LOMETRIC);
     CFont* pAntes = pDC->SelectObject(&m_fonte8);
     TEXTMETRIC tm;
     pDC->GetTextMetrics(&tm);
-    m_nAlturaLinha = int((tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading) * 1.2);
+    m_nAlturaLinha = AlturaLinha(tm);
     m_nLarguraCaractere = tm.tmAveCharWidth;
     Retangulo r = GetAreaImpressao(m_pDocumento, pDC);
     m_nLarguraPagina = r.right - r.left;
@@ -315,7 +309,7 @@ void CEstudo1View::OnDraw(CDC* pDC) {
 }
 
 void CEstudo1View::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {
-    for (CFont* f : {&m_fonte8, &m_fonte85Negrito, &m_fonte14Negrito, &m_fonte10, &m_fonte10Negrito, &m_fonteSymbol})
-        f->DeleteObject();
+    ApagarFontes();
+    m_fonte14Negrito.DeleteObject();
     CView::OnEndPrinting(pDC, pInfo);
 }

@@ -3,6 +3,7 @@
 // row counts, rates and horizon and economic values, rewritten on every document update,
 // and its one-page printout with the study's page header.
 #include "platform/Afx.h"
+#include "results/FontesImpressao.h"
 #include "shell/CMainFrame.h"
 
 #include <string>
@@ -11,7 +12,7 @@ class CQuorimexDoc;
 struct RegistroEstudo;
 class QTreeWidget;
 
-class CEstudo1View : public CView {
+class CEstudo1View : public CView, public FontesImpressao {
 public:
     enum : int { NUM_LINHAS = 20, NUM_COLUNAS = 4 };
     enum : unsigned { CONTEXTO_AJUDA = 0x200B0 };
@@ -52,7 +53,7 @@ public:
     CHARFORMAT m_formatoCaracteres;
     CQuorimexDoc* m_pDocumento = nullptr;
 
-    CFont m_fonte8, m_fonte85Negrito, m_fonte14Negrito, m_fonte10, m_fonte10Negrito, m_fonteSymbol;
+    CFont m_fonte14Negrito; // the title's; the others are the printout's common fonts
     int m_nLarguraPagina = 0;
     int m_nLarguraCaractere = 0;
     int m_nAlturaLinha = 0;

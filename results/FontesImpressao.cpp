@@ -1,0 +1,22 @@
+#include "results/FontesImpressao.h"
+
+void FontesImpressao::CriarFontes(CDC* pDC) {
+    m_fonte8.CreatePointFont(80, "Arial", pDC);
+    LOGFONT lf;
+    lf.lfFaceName = "Arial";
+    lf.lfWeight = FW_BOLD;
+    lf.lfHeight = 85;
+    m_fonte85Negrito.CreatePointFontIndirect(&lf, pDC);
+    m_fonte10.CreatePointFont(100, "Arial", pDC);
+    lf.lfHeight = 100;
+    m_fonte10Negrito.CreatePointFontIndirect(&lf, pDC);
+    m_fonteSymbol.CreatePointFont(100, "Symbol", pDC);
+}
+
+void FontesImpressao::ApagarFontes() {
+    for (CFont* f : {&m_fonte8, &m_fonte85Negrito, &m_fonte10, &m_fonte10Negrito, &m_fonteSymbol}) f->DeleteObject();
+}
+
+int FontesImpressao::AlturaLinha(const TEXTMETRIC& tm) {
+    return int((tm.tmHeight + tm.tmExternalLeading + tm.tmInternalLeading) * 1.2);
+}
