@@ -319,6 +319,9 @@ void CMDIChildWnd::OnUpdateFrameTitle(bool bAddToTitle) {
 bool CMDIChildWnd::DestroyWindow() {
     if (m_bDestruindo) return false;
     CMDIFrameWnd* f = GetMDIFrame();
+    // The children share the maximised state: the one activated after a maximised child goes
+    // takes it over.
+    const bool bMaximizada = m_pSub && m_pSub->isMaximized();
     CFrameWnd::DestroyWindow();
     if (f && f->m_pAtivo == this) {
         f->m_pAtivo = nullptr;
@@ -329,6 +332,19 @@ bool CMDIChildWnd::DestroyWindow() {
         if (f) f->AreaMDI()->removeSubWindow(m_pSub);
         m_pSub->hide();
         m_pSub->deleteLater();
+    }
+    if (bMaximizada && f) {
+        QMdiArea* area = f->AreaMDI();
+        QMdiSubWindow* proxima = area->activeSubWindow();
+        if (!proxima) {
+            const auto historico = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = historico.rbegin(); it != historico.rend(); ++it)
+                if (*it != m_pSub && (*it)->isVisible()) { proxima = *it; break; }
+        }
+        if (proxima && proxima != m_pSub && !proxima->isMinimized()) {
+            proxima->showMaximized();
+            area->setActiveSubWindow(proxima);
+        }
     }
     return true;
 }

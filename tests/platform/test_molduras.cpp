@@ -241,6 +241,32 @@ TEST_F(Molduras, TheFrameTitleFollowsTheDocumentOnIdle) {
 
 namespace {
 
+// The MDI children share the maximised state, as users of MDI programs expect: a child opened
+// while the active one is maximised opens maximised, and when the maximised child goes, the one
+// activated next is maximised in its place, whether it is closed or destroyed.
+TEST_F(Molduras, MaximisedStatePassesToTheNextChild) {
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* primeiro = Ativo();
+    primeiro->ActivateFrame(SW_SHOWMAXIMIZED);
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* segundo = Ativo();
+    ASSERT_NE(segundo, primeiro);
+    segundo->ActivateFrame(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(segundo->SubJanela()->isMaximized());
+    segundo->DestroyWindow();
+    Ambiente::Esvaziar();
+    ASSERT_EQ(Ativo(), primeiro);
+    EXPECT_TRUE(primeiro->SubJanela()->isMaximized());
+
+    amb.m_app.OpenDocumentFile("");
+    CMDIChildWnd* terceiro = Ativo();
+    terceiro->ActivateFrame(SW_SHOWMAXIMIZED);
+    terceiro->OnClose();
+    Ambiente::Esvaziar();
+    ASSERT_EQ(Ativo(), primeiro);
+    EXPECT_TRUE(primeiro->SubJanela()->isMaximized());
+}
+
 TEST_F(Molduras, ActivatingAnotherChildTellsBothViews) {
     amb.m_app.OpenDocumentFile("");
     auto* v1 = static_cast<ViewTeste*>(Ativo()->GetActiveView());
