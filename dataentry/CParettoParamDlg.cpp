@@ -7,7 +7,6 @@
 #include "platform/core/TextoDecimal.h"
 #include "shell/EditorCelulaGrade.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,10 +28,10 @@ std::string TextoLimite(double d) {
 
 } // namespace
 
-CParettoParamDlg::CParettoParamDlg(CWnd* pParent) : CDialog(IDD, pParent) {}
+CParettoParamDlg::CParettoParamDlg(CWnd* pParent) : CDialogoEditorCelula(IDD, pParent) {}
 
 void CParettoParamDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
+    CDialogoEditorCelula::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_EDITOR_CELULA, m_editCelula);
     DDX_Control(pDX, IDC_GRADE, m_grade);
     if (!pDX->m_bSaveAndValidate) {
@@ -48,7 +47,7 @@ bool CParettoParamDlg::CelulaEditavel(long nLinha, long nColuna) {
 }
 
 bool CParettoParamDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    CDialogoEditorCelula::OnInitDialog();
     m_btnCancelar.DefinirIcones(IDI_BOTAO_CANCELAR, 0);
     m_btnAplicar.DefinirIcones(IDI_BOTAO_OK, 0);
 
@@ -72,43 +71,19 @@ bool CParettoParamDlg::OnInitDialog() {
     }
     g.SetRow(LINHA_CUSTOS);
     g.SetCol(COLUNA_VALOR);
-    PrepararEditorCelula(g, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), LIMITE_EDITOR, this);
+    PrepararEditorCelula(g, EditorCelula(), LIMITE_EDITOR, this);
     g.setFocus(Qt::OtherFocusReason);
     // The grid has the focus.
     return false;
 }
 
-bool CParettoParamDlg::EditorAberto() const {
-    QWidget* e = m_editCelula.GetWidget();
-    return e && !e->isHidden();
-}
-
 void CParettoParamDlg::FecharEditor() {
-    auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
+    QLineEdit* e = EditorCelula();
     if (!e) return;
     CMSHFlexGrid& g = m_grade;
     g.SetText(TextoLimite(FecharEditorCelula(e)));
     g.setFocus(Qt::OtherFocusReason);
     if (g.GetRow() == LINHA_CUSTOS) g.SetRow(LINHA_RECEITAS);
-}
-
-bool CParettoParamDlg::PreTranslateMessage(QObject* pAlvo, QKeyEvent* t) {
-    return TeclaEditorCelula(m_grade, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), pAlvo, t,
-                             CelulaEditavel(m_grade.GetRow(), m_grade.GetCol()), [this] { FecharEditor(); });
-}
-
-bool CParettoParamDlg::eventFilter(QObject* pAlvo, QEvent* pEvento) {
-    if (pEvento->type() == QEvent::KeyPress && (pAlvo == &m_grade || pAlvo == m_editCelula.GetWidget()))
-        return PreTranslateMessage(pAlvo, static_cast<QKeyEvent*>(pEvento));
-    return CDialog::eventFilter(pAlvo, pEvento);
-}
-
-void CParettoParamDlg::keyPressEvent(QKeyEvent* t) {
-    if (t->key() == Qt::Key_Escape) {
-        t->accept();
-        return;
-    }
-    CDialog::keyPressEvent(t);
 }
 
 // The cells hold only numbers the editor wrote (no thousands dots): read with the decimal

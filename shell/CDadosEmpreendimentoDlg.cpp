@@ -37,7 +37,8 @@ bool TeclaEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 
 } // namespace
 
-CDadosEmpreendimentoDlg::CDadosEmpreendimentoDlg(CWnd* pParent) : CDialog(IDD_DADOS_EMPREENDIMENTO, pParent) {
+CDadosEmpreendimentoDlg::CDadosEmpreendimentoDlg(CWnd* pParent)
+    : CDialogoEditorCelula(IDD_DADOS_EMPREENDIMENTO, pParent) {
     MapaDe(this)
         .Notificacao(BN_CLICKED, IDC_VALORIZACAO_FINANCEIRA, &CDadosEmpreendimentoDlg::OnValorizacaoFinanceira)
         .Notificacao(BN_CLICKED, IDC_PERIODO_PELA_TMA, &CDadosEmpreendimentoDlg::OnPeriodoPelaTMA)
@@ -188,13 +189,8 @@ void CDadosEmpreendimentoDlg::OnKillfocusAnos() {
     m_bVerificando = false;
 }
 
-bool CDadosEmpreendimentoDlg::EditorAberto() const {
-    QWidget* e = m_editCelula.GetWidget();
-    return e && !e->isHidden();
-}
-
 void CDadosEmpreendimentoDlg::FecharEditor() {
-    auto* e = qobject_cast<QLineEdit*>(m_editCelula.GetWidget());
+    QLineEdit* e = EditorCelula();
     if (!e) return;
     CMSHFlexGrid& g = m_gradeTaxas;
     g.SetText(TextoTaxa(FecharEditorCelula(e)));
@@ -207,29 +203,15 @@ void CDadosEmpreendimentoDlg::FecharEditor() {
     }
 }
 
-bool CDadosEmpreendimentoDlg::PreTranslateMessage(QObject* pAlvo, QKeyEvent* t) {
-    return TeclaEditorCelula(m_gradeTaxas, qobject_cast<QLineEdit*>(m_editCelula.GetWidget()), pAlvo, t,
-                             CelulaEditavel(m_gradeTaxas.GetRow(), m_gradeTaxas.GetCol()), [this] { FecharEditor(); });
-}
-
-bool CDadosEmpreendimentoDlg::eventFilter(QObject* pAlvo, QEvent* pEvento) {
-    if (pEvento->type() == QEvent::KeyPress && (pAlvo == &m_gradeTaxas || pAlvo == m_editCelula.GetWidget()))
-        return PreTranslateMessage(pAlvo, static_cast<QKeyEvent*>(pEvento));
-    return CDialog::eventFilter(pAlvo, pEvento);
-}
-
 void CDadosEmpreendimentoDlg::keyPressEvent(QKeyEvent* t) {
-    if (t->key() == Qt::Key_Escape) {
-        t->accept();
-        return;
-    }
     // Enter from anywhere but a push button presses Aplicar, as the dialog's IDOK.
     if (TeclaEnter(t->key()) && !qobject_cast<QPushButton*>(focusWidget())) {
         t->accept();
         OnOK();
         return;
     }
-    CDialog::keyPressEvent(t);
+    // Esc stays in the dialog.
+    CDialogoEditorCelula::keyPressEvent(t);
 }
 
 void CDadosEmpreendimentoDlg::OnOK() {

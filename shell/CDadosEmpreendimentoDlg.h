@@ -3,9 +3,9 @@
 // with the two derived from them, and the economic period. Nothing reaches the record until
 // Aplicar has checked every value; then every field is written at once.
 #include "model/RegistroEstudo.h"
-#include "platform/Dialogo.h"
 #include "platform/grid/CMSHFlexGrid.h"
 #include "shell/CBotaoImagem.h"
+#include "shell/CDialogoEditorCelula.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ enum : unsigned {
     IDC_VALORIZACAO_FINANCEIRA = 1106,
 };
 
-class CDadosEmpreendimentoDlg : public CDialog {
+class CDadosEmpreendimentoDlg : public CDialogoEditorCelula {
 public:
     explicit CDadosEmpreendimentoDlg(CWnd* pParent = nullptr);
     // From an open study: the document's record, and an Aplicar marks the study modified so
@@ -36,8 +36,6 @@ public:
 
     bool OnInitDialog() override;
     void OnOK() override;
-    // Every key of the grid and of its in-cell editor passes here first; true when taken.
-    bool PreTranslateMessage(QObject* pAlvo, QKeyEvent* pTecla);
 
     void CalcularTaxas();
     void OnValorizacaoFinanceira();
@@ -48,10 +46,8 @@ public:
     enum : long { LINHA_REMUNERACAO = 1, LINHA_RISCO = 2, LINHA_TMA = 3, LINHA_COEFICIENTE = 4 };
     enum : long { COLUNA_TAXA = 1, COLUNA_VARIACAO = 2 };
     static bool CelulaEditavel(long nLinha, long nColuna);
-    bool EditorAberto() const;
 
     RegistroEstudo* m_pEstudo = nullptr;
-    CEdit m_editCelula;          // 1009
     CEdit m_editAnos;            // 1002
     int m_nAnos = 0;
     CMSHFlexGrid m_gradeTaxas;   // 1004
@@ -63,11 +59,12 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    bool eventFilter(QObject* pAlvo, QEvent* pEvento) override;
     void keyPressEvent(QKeyEvent* pTecla) override;
+    CMSHFlexGrid& GradeEditada() override { return m_gradeTaxas; }
+    bool CelulaEditavelEm(long nLinha, long nColuna) const override { return CelulaEditavel(nLinha, nColuna); }
 
 private:
-    void FecharEditor();
+    void FecharEditor() override;
     double ValorCelula(long nLinha, long nColuna) const;
     CDocument* m_pDocumento = nullptr;
     // A check's message box takes the focus from the years field: no second check then.
