@@ -6,13 +6,6 @@
 
 CBMassaFrame::CBMassaFrame() = default;
 
-int CBMassaFrame::OnCreate() {
-    if (CMDIChildWnd::OnCreate() == -1) return -1;
-    if (!m_barraEdicaoDados.Criar(this)) return -1;
-    RecalcLayout();
-    return 0;
-}
-
 void CBMassaFrame::OnClose() {
     auto* pView = dynamic_cast<CBMassaView*>(GetActiveView());
     CQuorimexDoc* pDoc = pView ? pView->Documento() : nullptr;

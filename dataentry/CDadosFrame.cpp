@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-CDadosFrame::CDadosFrame() = default;
-
-int CDadosFrame::OnCreate() {
+int CMolduraBarraEdicao::OnCreate() {
     if (CMDIChildWnd::OnCreate() == -1) return -1;
     if (!m_barraEdicaoDados.Criar(this)) return -1;
     RecalcLayout();
     return 0;
 }
+
+CDadosFrame::CDadosFrame() = default;
 
 void CDadosFrame::OnClose() {
     CView* pView = GetActiveView();

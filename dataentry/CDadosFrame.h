@@ -7,15 +7,20 @@
 
 class CQuorimexDoc;
 
-class CDadosFrame : public CMDIChildWnd {
+// An MDI child whose top edge carries the edit bar (the data grid's and the mass balance's).
+class CMolduraBarraEdicao : public CMDIChildWnd {
+public:
+    // The frame's creation: the edit bar at the top; a bar that cannot be made fails it.
+    int OnCreate() override;
+
+    CBarraEdicao m_barraEdicaoDados;
+};
+
+class CDadosFrame : public CMolduraBarraEdicao {
 public:
     CDadosFrame();
 
-    // The frame's creation: the edit bar at the top; a bar that cannot be made fails it.
-    int OnCreate() override;
     void OnClose() override;
-
-    CBarraEdicao m_barraEdicaoDados;
 };
 
 // The close of a data-entry or mass-balance window. Nothing edited: it closes with no
