@@ -107,19 +107,10 @@ void CBMassaView::OnInitialUpdate() {
         m_wndGrade.SetCols(m_nInsumos + 9);
         m_wndGrade.SetRows(m_nLinhas + 1);
         m_wndGrade.SetFixedCols(2);
-        m_wndGrade.SetCellText(0, 1, "Dado");
-        m_wndGrade.SetCellText(0, kNome, "Produto");
-        m_wndGrade.SetCellText(0, kUnidade, "Unid.");
-        for (int c = 1; c <= kUnidade; ++c) m_wndGrade.SetCellBold(0, c, true);
-        m_wndGrade.SetColWidth(0, 200);
-        m_wndGrade.SetColWidth(1, 566);
-        m_wndGrade.SetColWidth(kNome, r.anLarguraNome[TIPO_DADO_PRODUTOS]);
-        m_wndGrade.SetColWidth(kUnidade, r.anLarguraUnidade[TIPO_DADO_PRODUTOS]);
+        CabecalhoColunasFixas("Produto", r, TIPO_DADO_PRODUTOS);
         m_wndGrade.SetRowHeight(0, 2 * m_wndGrade.GetRowHeight(0));
-        m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
-        m_wndGrade.SetGridColor(GetSysColor(COLOR_BTNSHADOW));
-        m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
-        for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
+        EstiloGrade();
+        NumerarLinhas(m_nLinhas);
     }
 
     if (!pDoc->CarregarListas()) {

@@ -124,19 +124,8 @@ void CExibirDados::OnInitialUpdate() {
     m_wndGrade.SetWordWrap(true);
 
     const bool bTabela = k >= 0 && k < NUM_TIPOS_TABELA;
-    m_wndGrade.SetCellText(0, 1, "Dado");
-    m_wndGrade.SetCellText(0, kGradeColunaNome, k >= 1 && k <= NUM_TIPOS_DADO ? g_szTitulosTipoDado[k] : "");
-    m_wndGrade.SetCellText(0, kGradeColunaUnidade, "Unid.");
-    for (int c = 1; c <= kGradeColunaUnidade; ++c) m_wndGrade.SetCellBold(0, c, true);
-    m_wndGrade.SetColWidth(0, 200);
-    m_wndGrade.SetColWidth(1, 566);
-    if (bTabela) {
-        m_wndGrade.SetColWidth(kGradeColunaNome, r.anLarguraNome[k]);
-        m_wndGrade.SetColWidth(kGradeColunaUnidade, r.anLarguraUnidade[k]);
-    }
-    m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
-    m_wndGrade.SetGridColor(GetSysColor(COLOR_BTNSHADOW));
-    m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
+    CabecalhoColunasFixas(k >= 1 && k <= NUM_TIPOS_DADO ? g_szTitulosTipoDado[k] : "", r, bTabela ? k : -1);
+    EstiloGrade();
     for (int i = 0; i < m_nColunas; ++i) {
         m_wndGrade.SetCellText(0, i + COLUNAS_FIXAS_GRADE, TituloColunaTipoDado(k, i));
         m_wndGrade.SetCellBold(0, i + COLUNAS_FIXAS_GRADE, true);
@@ -144,7 +133,7 @@ void CExibirDados::OnInitialUpdate() {
                                ColunaOculta(k, i) || !bTabela ? 0 : r.anLarguraColuna[i][k]);
     }
     PintarDerivadas(1, m_nLinhas);
-    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
+    NumerarLinhas(m_nLinhas);
 
     // The records.
     if (!pDoc->CarregarListas()) {

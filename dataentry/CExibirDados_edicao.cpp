@@ -330,7 +330,7 @@ void CExibirDados::ExcluirLinha() {
             d->m_pBalancoMassa->RemoverEm(r - 1);
         if (k == TIPO_DADO_INSUMOS_PRINCIPAIS) RenumerarBalancoMassa(r - 1, nAntes);
     }
-    for (int l = 1; l <= m_nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
+    NumerarLinhas(m_nLinhas);
     m_bPreenchendo = false;
     m_wndGrade.SetRow(r > 1 ? r - 1 : 1);
     m_wndGrade.SetCol(kNome);

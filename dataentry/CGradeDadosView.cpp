@@ -46,6 +46,28 @@ std::string CGradeDadosView::NumeroLinha(int n) {
     return buf;
 }
 
+void CGradeDadosView::NumerarLinhas(int nLinhas) {
+    for (int l = 1; l <= nLinhas; ++l) m_wndGrade.SetCellText(l, 1, NumeroLinha(l));
+}
+
+void CGradeDadosView::CabecalhoColunasFixas(const std::string& tituloNome, const RegistroEstudo& r, int nTipo) {
+    m_wndGrade.SetCellText(0, 1, "Dado");
+    m_wndGrade.SetCellText(0, COLUNA_NOME, tituloNome);
+    m_wndGrade.SetCellText(0, COLUNA_UNIDADE, "Unid.");
+    for (int c = 1; c <= COLUNA_UNIDADE; ++c) m_wndGrade.SetCellBold(0, c, true);
+    m_wndGrade.SetColWidth(0, 200);
+    m_wndGrade.SetColWidth(1, 566);
+    if (nTipo < 0) return;
+    m_wndGrade.SetColWidth(COLUNA_NOME, r.anLarguraNome[nTipo]);
+    m_wndGrade.SetColWidth(COLUNA_UNIDADE, r.anLarguraUnidade[nTipo]);
+}
+
+void CGradeDadosView::EstiloGrade() {
+    m_wndGrade.SetOption52(CMSHFlexGrid::RESIZE_COLUMNS);
+    m_wndGrade.SetGridColor(GetSysColor(COLOR_BTNSHADOW));
+    m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
+}
+
 void CGradeDadosView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
 
 void CGradeDadosView::LigarBarra() {

@@ -104,6 +104,14 @@ protected:
     void ColocarSobreCelula(QWidget* w);
     // "   n": the row number of the second column.
     static std::string NumeroLinha(int n);
+    // Row numbers into grid rows 1 ... nLinhas.
+    void NumerarLinhas(int nLinhas);
+    // The fixed columns' header, "Dado", the name's title and "Unid." in bold, and the widths
+    // of the first two; then the name's and unit's widths the study keeps for kind nTipo
+    // (none when nTipo is below 0).
+    void CabecalhoColunasFixas(const std::string& tituloNome, const RegistroEstudo& r, int nTipo);
+    // Columns the user may resize, and the grid's lines and background in the system's colours.
+    void EstiloGrade();
 
     bool m_bPreenchendo = false;
     // The study's modified flag apart from this grid's edits (kept through a No at closing).
