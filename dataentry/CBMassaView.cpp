@@ -34,8 +34,7 @@ CBMassaView::CBMassaView() : CGradeDadosView(IDD) {
         .Notificacao(EN_KILLFOCUS, CBarraEdicao::IDC_EDICAO, &CBMassaView::OnKillfocusEdicao)
         .Notificacao(CBN_SELCHANGE, IDC_INSUMO_CRITICO, &CBMassaView::OnSelchangeInsumoCritico)
         .Notificacao(CBN_SELCHANGE, IDC_COPRODUTO, &CBMassaView::OnSelchangeCoproduto)
-        .Notificacao(CBN_KILLFOCUS, IDC_COPRODUTO, &CBMassaView::OnKillfocusCoproduto)
-        .Comando(CBarraEdicao::IDC_FECHAR, &CBMassaView::OnFechar);
+        .Notificacao(CBN_KILLFOCUS, IDC_COPRODUTO, &CBMassaView::OnKillfocusCoproduto);
     QObject::connect(&m_wndGrade, &CMSHFlexGrid::CellLeft, this, [this] { OnLeaveCellGrid(); });
 }
 
@@ -236,8 +235,7 @@ void CBMassaView::OnDestroy() {
     CQuorimexDoc* d = Documento();
     EsconderListas();
     if (!d) return;
-    if (d->m_pFrameBalancoMassa && d->m_pFrameBalancoMassa == GetParentFrame()) d->m_pFrameBalancoMassa = nullptr;
-    if (d->m_bListasCarregadas) d->LiberarListas();
+    SoltarEstudo(*d);
     m_pProdutosBalanco = nullptr;
     // The balance's unsaved edits go with the lists; the study's other changes keep their mark.
     if (m_bModificado && d->IsModified()) d->SetModifiedFlag(m_bOutrasAlteracoes);
@@ -410,11 +408,6 @@ bool CBMassaView::eventFilter(QObject* o, QEvent* ev) {
         return true;
     }
     return false;
-}
-
-void CBMassaView::OnFechar() {
-    CQuorimexDoc* d = Documento();
-    if (d && d->m_pFrameBalancoMassa) d->m_pFrameBalancoMassa->PostMessage(WM_CLOSE);
 }
 
 // ---------------------------------------------------------------- clipboard

@@ -41,7 +41,6 @@ public:
     void OnSelchangeCoproduto();
     void OnKillfocusCoproduto();
     void MostrarCombo(bool bCoproduto);
-    void OnFechar();
 
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
@@ -60,6 +59,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     const char* SubtituloImpressao() const override { return "Balanço de Massa"; }
+    CFrameWnd*& MolduraNoEstudo(CQuorimexDoc& d) const override { return d.m_pFrameBalancoMassa; }
     bool ColagemPossivel() const override;
     void ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) override;
     // Keys of the grid, the editor and the lists (the view's PreTranslateMessage).

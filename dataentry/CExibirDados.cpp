@@ -40,7 +40,6 @@ CExibirDados::CExibirDados() : CGradeDadosView(IDD) {
         .Comando(ID_RESULTADOS, &CExibirDados::OnResultados)
         .Atualizar(ID_RESULTADOS,
                    [this](CCmdUI* ui) { ui->Enable(Documento() && Documento()->m_pEstudo && Estudo().bCalculado); })
-        .Comando(CBarraEdicao::IDC_FECHAR, &CExibirDados::OnFechar)
         .Comando(CBarraEdicao::IDC_ADICIONAR, &CExibirDados::AdicionarLinha)
         .Comando(CBarraEdicao::IDC_EXCLUIR, &CExibirDados::ExcluirLinha)
         .Notificacao(EN_KILLFOCUS, CBarraEdicao::IDC_EDICAO, &CExibirDados::OnKillfocusEdicao)
@@ -263,10 +262,6 @@ void CExibirDados::OnResultados() {
     if (!d || d->GetViews().empty() || !d->m_pEstudo || !d->m_pEstudo->bCalculado) return;
     if (auto* v = dynamic_cast<CView*>(d->GetViews().front()))
         if (CFrameWnd* f = v->GetParentFrame()) f->PostMessage(WM_COMMAND, ID_RESULTADOS);
-}
-
-void CExibirDados::OnFechar() {
-    if (CQuorimexDoc* d = Documento(); d && d->m_pFrameDados) d->m_pFrameDados->PostMessage(WM_CLOSE);
 }
 
 // ---------------------------------------------------------------- printing

@@ -58,7 +58,6 @@ public:
     void OnFileSave();
     void OnCalcular();
     void OnResultados();
-    void OnFechar();
     // The format bar's Enter: the next Enter in the grid moves on, even from the last cell.
     void OnRetornoFormatacao();
     void OnRetornoFormatacaoBarra(NMHDR* pNotificacao, long* pResultado);
@@ -83,6 +82,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    CFrameWnd*& MolduraNoEstudo(CQuorimexDoc& d) const override { return d.m_pFrameDados; }
     bool ColagemPossivel() const override;
     void ColarLinha(long r, long c0, const LinhaColagem& campos, bool& bAlterou, bool& bValores) override;
     void ColagemTerminada() override;

@@ -530,9 +530,8 @@ void CExibirDados::OnFileSave() {
 void CExibirDados::OnDestroy() {
     CQuorimexDoc* d = Documento();
     if (!d) return;
-    if (d->m_pFrameDados && d->m_pFrameDados == GetParentFrame()) d->m_pFrameDados = nullptr;
     if (d->m_pEdicaoPendente == this) d->m_pEdicaoPendente = nullptr;
-    if (d->m_bListasCarregadas) d->LiberarListas();
+    SoltarEstudo(*d);
     m_pLista = nullptr;
     // The grid's unsaved edits go with the lists; the study's other changes keep their mark.
     if (m_bModificado) d->SetModifiedFlag(m_bOutrasAlteracoes);

@@ -23,6 +23,7 @@ CGradeDadosView::CGradeDadosView(unsigned nIDD) : CFormView(nIDD) {
         .Comando(ID_FILE_PRINT_DIRECT, &CGradeDadosView::OnFilePrintDirect)
         .Comando(ID_FILE_PRINT_PREVIEW, &CGradeDadosView::OnVisualizarImpressao)
         .Comando(CBarraEdicao::IDC_DIRECAO_ENTER, &CGradeDadosView::OnDirecaoEnter)
+        .Comando(CBarraEdicao::IDC_FECHAR, &CGradeDadosView::OnFechar)
         .Comando(ID_EDIT_COPY, &CGradeDadosView::OnEditCopy)
         .Comando(ID_EDIT_PASTE, &CGradeDadosView::OnEditPaste)
         .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CGradeDadosView::OnObterFormato)
@@ -163,6 +164,18 @@ void CGradeDadosView::OnDirecaoEnter() {
     m_bEnterDireita = m_bEnterDireita ? 0 : 1;
     if (m_pBarra) m_pBarra->MostrarDirecaoEnter(m_bEnterDireita != 0);
     m_wndGrade.setFocus(Qt::OtherFocusReason);
+}
+
+void CGradeDadosView::OnFechar() {
+    CQuorimexDoc* d = Documento();
+    if (!d) return;
+    if (CFrameWnd* f = MolduraNoEstudo(*d)) f->PostMessage(WM_CLOSE);
+}
+
+void CGradeDadosView::SoltarEstudo(CQuorimexDoc& d) {
+    CFrameWnd*& f = MolduraNoEstudo(d);
+    if (f && f == GetParentFrame()) f = nullptr;
+    if (d.m_bListasCarregadas) d.LiberarListas();
 }
 
 void CGradeDadosView::ColocarSobreCelula(QWidget* w) {

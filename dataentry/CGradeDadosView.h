@@ -39,6 +39,8 @@ public:
     // answers 139; row by row from the current cell, while the grid has rows.
     void ColarTexto(const std::string& texto);
     void OnDirecaoEnter();
+    // The bar's Fechar: the window is asked to close.
+    void OnFechar();
     void OnObterFormato(NMHDR* pNotificacao, long* pResultado);
     void OnAplicarFormato(NMHDR* pNotificacao, long* pResultado);
 
@@ -82,6 +84,10 @@ protected:
     virtual void ColagemTerminada() {}
     // A second bold title line of the printout (none by default).
     virtual const char* SubtituloImpressao() const { return nullptr; }
+    // The study's slot that records this view's window.
+    virtual CFrameWnd*& MolduraNoEstudo(CQuorimexDoc& d) const = 0;
+    // The window goes: the study's slot no longer names it and the lists it loaded go.
+    void SoltarEstudo(CQuorimexDoc& d);
     // The grid takes the bar as its editor, and the bar's keys come here.
     void LigarBarra();
     void Modificado(bool bValores);
