@@ -19,8 +19,8 @@ const char* const g_szColunasBalancoMassa[5] = {"% máx. insumo princ.crítico",
                                                 "Insumo Principal Crítico", "Rendimento", "Capac. Produção"};
 
 namespace {
-constexpr int kNome = 2;
-constexpr int kUnidade = 3;
+constexpr int kNome = CGradeDadosView::COLUNA_NOME;
+constexpr int kUnidade = CGradeDadosView::COLUNA_UNIDADE;
 constexpr int kPrimeiroInsumo = 4;
 constexpr COLORREF kCorDerivada = RGB(100, 179, 255);
 constexpr int kLarguraColuna = 1000;
@@ -79,11 +79,8 @@ void CBMassaView::OnInitialUpdate() {
     m_bVisualizando = 0;
     CQuorimexDoc* pDoc = Documento();
     if (auto* f = dynamic_cast<CBMassaFrame*>(GetParentFrame())) m_pBarra = &f->m_barraEdicaoDados;
-    if (m_pBarra) {
-        m_pBarra->CarregarBotoes();
-        for (unsigned id : {CBarraEdicao::IDC_INCLUIR, CBarraEdicao::IDC_ADICIONAR, CBarraEdicao::IDC_EXCLUIR})
-            if (CWnd* b = m_pBarra->GetDlgItem(id)) b->ShowWindow(SW_HIDE);
-    }
+    if (m_pBarra) m_pBarra->CarregarBotoes();
+    EsconderBotoesBarra({CBarraEdicao::IDC_INCLUIR, CBarraEdicao::IDC_ADICIONAR, CBarraEdicao::IDC_EXCLUIR});
     CFormView::OnInitialUpdate();
     LigarBarra();
     if (m_wndInsumoCritico) m_wndInsumoCritico->installEventFilter(this);

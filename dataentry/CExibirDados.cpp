@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kGradeColunaNome = 2;
-constexpr int kGradeColunaUnidade = 3;
+constexpr int kGradeColunaNome = CGradeDadosView::COLUNA_NOME;
+constexpr int kGradeColunaUnidade = CGradeDadosView::COLUNA_UNIDADE;
 
 } // namespace
 
@@ -93,9 +93,7 @@ void CExibirDados::OnInitialUpdate() {
     m_nTipoDado = r.nTipoDado;
     const int k = m_nTipoDado;
     const int nLista = ListaDoTipoDado(k);
-    if (m_pBarra && !TipoMostraBotoesLinhas(k))
-        for (unsigned id : {CBarraEdicao::IDC_ADICIONAR, CBarraEdicao::IDC_EXCLUIR})
-            if (CWnd* b = m_pBarra->GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+    if (!TipoMostraBotoesLinhas(k)) EsconderBotoesBarra({CBarraEdicao::IDC_ADICIONAR, CBarraEdicao::IDC_EXCLUIR});
 
     m_bModificado = m_bValoresAlterados = m_bEnterFormatacao = 0;
     m_bOutrasAlteracoes = pDoc->IsModified();

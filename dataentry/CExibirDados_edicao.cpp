@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int kNome = 2;
-constexpr int kUnidade = 3;
+constexpr int kNome = CGradeDadosView::COLUNA_NOME;
+constexpr int kUnidade = CGradeDadosView::COLUNA_UNIDADE;
 
 // Typed text as a number: every "." (thousands) goes, "," is the decimal point, and the
 // number is read from the start as far as it goes (no number: 0).

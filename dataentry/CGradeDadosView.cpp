@@ -71,6 +71,12 @@ void CGradeDadosView::EstiloGrade() {
 
 void CGradeDadosView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
 
+void CGradeDadosView::EsconderBotoesBarra(std::initializer_list<unsigned> ids) {
+    if (!m_pBarra) return;
+    for (unsigned id : ids)
+        if (CWnd* b = m_pBarra->GetDlgItem(id)) b->ShowWindow(SW_HIDE);
+}
+
 void CGradeDadosView::LigarBarra() {
     if (!m_pBarra) return;
     m_pBarra->DefinirGrade(&m_wndGrade);

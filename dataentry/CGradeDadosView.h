@@ -10,6 +10,7 @@
 #include "platform/FormatoCaracteres.h"
 #include "platform/grid/CMSHFlexGrid.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,8 @@ protected:
     virtual CFrameWnd*& MolduraNoEstudo(CQuorimexDoc& d) const = 0;
     // The window goes: the study's slot no longer names it and the lists it loaded go.
     void SoltarEstudo(CQuorimexDoc& d);
+    // Buttons of the bar this view has no use for.
+    void EsconderBotoesBarra(std::initializer_list<unsigned> ids);
     // The grid takes the bar as its editor, and the bar's keys come here.
     void LigarBarra();
     void Modificado(bool bValores);
