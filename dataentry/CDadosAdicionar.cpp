@@ -12,10 +12,8 @@ CDadosAdicionar::CDadosAdicionar(CWnd* pParent) : CDialog(IDD, pParent) {}
 void CDadosAdicionar::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        if (!m_btnAdicionar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) m_btnAdicionar.SubclassWindow(b);
-        if (!m_btnCancelar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDCANCEL))) m_btnCancelar.SubclassWindow(b);
+        m_btnAdicionar.SubclassDlgItem(IDOK, this);
+        m_btnCancelar.SubclassDlgItem(IDCANCEL, this);
     }
 }
 

@@ -10,11 +10,6 @@ namespace {
 constexpr int kDecimais = 2;
 constexpr int kCaracteresAliquota = 6;
 constexpr int kCaracteresLimite = 14;
-
-void Vincular(CWnd& dlg, unsigned nId, CBotaoImagem& botao) {
-    if (botao.GetBotao()) return;
-    if (auto* b = qobject_cast<QPushButton*>(dlg.ControleFilho(nId))) botao.SubclassWindow(b);
-}
 } // namespace
 
 CImpostoRendaDlg::CImpostoRendaDlg(CWnd* pParent) : CDialogoParametros(IDD, pParent) {
@@ -33,8 +28,8 @@ void CImpostoRendaDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_LIMITE_IR_ACIMA, m_strLimiteIRAcima);
     DDX_Text(pDX, IDC_ALIQUOTA_CS, m_strAliquotaCS);
     if (!pDX->m_bSaveAndValidate) {
-        Vincular(*this, IDOK, m_btnAplicar);
-        Vincular(*this, IDCANCEL, m_btnCancelar);
+        m_btnAplicar.SubclassDlgItem(IDOK, this);
+        m_btnCancelar.SubclassDlgItem(IDCANCEL, this);
     }
 }
 

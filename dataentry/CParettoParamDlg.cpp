@@ -35,10 +35,8 @@ void CParettoParamDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_EDITOR_CELULA, m_editCelula);
     DDX_Control(pDX, IDC_GRADE, m_grade);
     if (!pDX->m_bSaveAndValidate) {
-        if (!m_btnAplicar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) m_btnAplicar.SubclassWindow(b);
-        if (!m_btnCancelar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDCANCEL))) m_btnCancelar.SubclassWindow(b);
+        m_btnAplicar.SubclassDlgItem(IDOK, this);
+        m_btnCancelar.SubclassDlgItem(IDCANCEL, this);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "shell/CBotaoImagem.h"
 
+#include "platform/Janela.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
@@ -79,6 +81,11 @@ bool CBotaoImagem::SubclassWindow(QPushButton* pBotao) {
     m_pBotao = pBotao;
     PreSubclassWindow();
     return true;
+}
+
+bool CBotaoImagem::SubclassDlgItem(unsigned nId, CWnd* pPai) {
+    if (m_pBotao || !pPai) return false;
+    return SubclassWindow(qobject_cast<QPushButton*>(pPai->ControleFilho(nId)));
 }
 
 void CBotaoImagem::PreSubclassWindow() {

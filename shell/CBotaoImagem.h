@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRect>
 
+class CWnd;
 class QPainter;
 
 // Icons of the program's buttons (32 x 32).
@@ -33,6 +34,9 @@ public:
 
     // Takes over the drawing and mouse tracking of an existing push button.
     bool SubclassWindow(QPushButton* pBotao);
+    // The same for the push button nId of a dialog's template; nothing when this button
+    // already has one, or the dialog no such push button.
+    bool SubclassDlgItem(unsigned nId, CWnd* pPai);
     QPushButton* GetBotao() const { return m_pBotao; }
 
     // Icon 0 (shown hovered or pressed, and always when there is no icon 1) and icon 1

@@ -71,10 +71,8 @@ void CDadosEmpreendimentoDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_VALORIZACAO_FINANCEIRA, m_bValorizacaoFinanceira);
     DDX_Check(pDX, IDC_PERIODO_PELA_TMA, m_bPeriodoPelaTMA);
     if (!pDX->m_bSaveAndValidate) {
-        if (!m_btnAplicar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) m_btnAplicar.SubclassWindow(b);
-        if (!m_btnCancelar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDCANCEL))) m_btnCancelar.SubclassWindow(b);
+        m_btnAplicar.SubclassDlgItem(IDOK, this);
+        m_btnCancelar.SubclassDlgItem(IDCANCEL, this);
     }
 }
 

@@ -47,10 +47,8 @@ void CModuloCalculoDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_PROGRESSO_CALCULO, m_progresso);
     if (!pDX->m_bSaveAndValidate) {
-        if (!m_btnFechar.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDCANCEL))) m_btnFechar.SubclassWindow(b);
-        if (!m_btnCalcular.GetBotao())
-            if (auto* b = qobject_cast<QPushButton*>(ControleFilho(IDOK))) m_btnCalcular.SubclassWindow(b);
+        m_btnFechar.SubclassDlgItem(IDCANCEL, this);
+        m_btnCalcular.SubclassDlgItem(IDOK, this);
     }
     DDX_Control(pDX, IDC_LOG_CALCULO, m_log);
 }

@@ -11,15 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-void Vincular(CWnd& dlg, unsigned nId, CBotaoImagem& botao) {
-    if (botao.GetBotao()) return;
-    if (auto* b = qobject_cast<QPushButton*>(dlg.ControleFilho(nId))) botao.SubclassWindow(b);
-}
-
-} // namespace
-
 CNovoEstudoDlg::CNovoEstudoDlg(int* pnTipo, CWnd* pParent) : CDialog(IDD_NOVO_ESTUDO, pParent), m_pnTipo(pnTipo) {
     MapaDe(this)
         .Comando(IDC_ABRIR_ESTUDO, &CNovoEstudoDlg::OnAbrir)
@@ -33,9 +24,9 @@ std::string CNovoEstudoDlg::DescricaoTipo(int nTipo) {
 void CNovoEstudoDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        Vincular(*this, IDCANCEL, m_btnFechar);
-        Vincular(*this, IDOK, m_btnCriar);
-        Vincular(*this, IDC_ABRIR_ESTUDO, m_btnAbrir);
+        m_btnFechar.SubclassDlgItem(IDCANCEL, this);
+        m_btnCriar.SubclassDlgItem(IDOK, this);
+        m_btnAbrir.SubclassDlgItem(IDC_ABRIR_ESTUDO, this);
     }
     DDX_Control(pDX, IDC_DESCRICAO_TIPO_ESTUDO, m_descricao);
     DDX_Control(pDX, IDC_LISTA_TIPOS_ESTUDO, m_lista);

@@ -41,10 +41,6 @@ QWidget* CriarSeletorData(QWidget* pai, const ControleModelo&) {
     return d;
 }
 
-void Vincular(CWnd& dlg, unsigned nId, CBotaoImagem& botao) {
-    if (botao.GetBotao()) return;
-    if (auto* b = qobject_cast<QPushButton*>(dlg.ControleFilho(nId))) botao.SubclassWindow(b);
-}
 
 // The record keeps the other platform's line breaks ("\r\n"); the edit shows "\n".
 std::string ParaRegistro(const std::string& s) {
@@ -130,8 +126,8 @@ void CPropriedadesDlg::DoDataExchange(CDataExchange* pDX) {
             }
         }
     if (!pDX->m_bSaveAndValidate) {
-        Vincular(*this, IDCANCEL, m_btnCancelar);
-        Vincular(*this, IDOK, m_btnFechar);
+        m_btnCancelar.SubclassDlgItem(IDCANCEL, this);
+        m_btnFechar.SubclassDlgItem(IDOK, this);
     }
 }
 
