@@ -1,11 +1,11 @@
 #include "model/ArquivoEstudo.h"
 
 #include "model/CQuorimexDoc.h"
+#include "platform/core/Documento.h"
 #include "platform/core/GravacaoSegura.h"
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -71,7 +71,7 @@ int GravarArquivoEstudo(const std::string& caminho, const CQuorimexDoc* pDoc) {
 int LerListasEstudo(const std::string& caminho, CQuorimexDoc* pDoc) {
     if (!pDoc || !pDoc->m_pEstudo) return 0;
     const RegistroEstudo& r = *pDoc->m_pEstudo;
-    Arquivo f(std::fopen(caminho.c_str(), "rb"));
+    Arquivo f(AbrirArquivoLeitura(caminho));
     if (!f || std::fseek(f.get(), long(sizeof(RegistroEstudo)), SEEK_SET) != 0) return 0;
     for (int i : kOrdemBlocos)
         if (!LerLista(f.get(), pDoc->GetLista(i), r.anQuantidade[i])) return 0;
@@ -79,18 +79,11 @@ int LerListasEstudo(const std::string& caminho, CQuorimexDoc* pDoc) {
 }
 
 int GravarCabecalhoEstudo(const std::string& caminho, const RegistroEstudo& r) {
-    Arquivo f(std::fopen(caminho.c_str(), "rb"));
+    // Everything after the head is copied as it stands, without holding it in memory.
+    Arquivo f(AbrirArquivoLeitura(caminho));
     if (!f) return 0;
-    std::vector<char> resto;
-    if (std::fseek(f.get(), long(sizeof r), SEEK_SET) == 0) {
-        char buf[65536];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) resto.insert(resto.end(), buf, buf + n);
-    }
-    if (std::ferror(f.get())) return 0;
-    f.reset();
     GravacaoSegura g(caminho);
-    if (!g.Aberta() || !g.Escrever(&r, sizeof r)) return 0;
-    if (!resto.empty() && !g.Escrever(resto.data(), resto.size())) return 0;
+    if (!g.Aberta() || !g.Escrever(&r, sizeof r) || !g.CopiarDe(fileno(f.get()), sizeof r)) return 0;
+    f.reset();
     return g.Concluir() ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 MargensPagina (*CQuorimexDoc::s_pfnMargensPagina)() = nullptr;
 
@@ -78,17 +79,22 @@ bool CQuorimexDoc::OnOpenDocument(const std::string& caminho) {
     m_bListasCarregadas = 0;
 
     unsigned char cabecalho[TAMANHO_IDENTIFICACAO];
-    std::error_code ec;
+    std::uint64_t tamanho = 0;
+    std::size_t n = 0;
     {
-        std::FILE* f = std::fopen(caminho.c_str(), "rb");
-        if (!f) return false;
-        std::size_t n = std::fread(cabecalho, 1, sizeof cabecalho, f);
+        std::string causa;
+        std::FILE* f = AbrirArquivoLeitura(caminho, &causa);
+        if (!f) {
+            ReportarFalhaAbertura(caminho, causa);
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fileno(f), &st) == 0) tamanho = std::uint64_t(st.st_size);
+        n = std::fread(cabecalho, 1, sizeof cabecalho, f);
         std::fclose(f);
-        if (n < sizeof cabecalho) return false;
     }
-    // A file that is recognised but too short to hold the record is no study either.
-    auto tamanho = std::filesystem::file_size(caminho, ec);
-    if (!IdentificacaoValida(cabecalho, sizeof cabecalho) || ec || tamanho < sizeof(RegistroEstudo)) {
+    // A file too short to hold its identification, or the record, is no study either.
+    if (n < sizeof cabecalho || !IdentificacaoValida(cabecalho, sizeof cabecalho) || tamanho < sizeof(RegistroEstudo)) {
         AfxMessageBox(IDP_FORMATO_INVALIDO, MB_OK);
         return false;
     }
@@ -98,11 +104,13 @@ bool CQuorimexDoc::OnOpenDocument(const std::string& caminho) {
         return false;
     }
     // Studies from before the horizon could follow the rates: a study without a horizon
-    // of its own takes it from the rates from now on.
+    // of its own takes it from the rates from now on. Only the head of the file that was
+    // opened is rewritten (by its complete path, so the save is the head-only one), and
+    // only when the file holds what its counts say: a damaged file is never written.
     if (m_pEstudo->bPeriodoPelaTMA == 0 && m_pEstudo->nAnosPeriodo < 2) {
         m_pEstudo->bPeriodoPelaTMA = 1;
         SetPathName(caminho);
-        OnSaveDocument(caminho);
+        if (ContagensValidas(*m_pEstudo) && tamanho >= TamanhoArquivoEstudo(*m_pEstudo)) OnSaveDocument(GetPathName());
     }
     return true;
 }

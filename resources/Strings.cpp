@@ -136,10 +136,17 @@ constexpr Entrada kTabela[] = {
     {IDS_SEM_TITULO, "Sem título"},
     {IDS_SALVAR_COMO, "Salvar como"},
     {IDP_PERGUNTA_SALVAR, "Deseja salvar as alterações em %1?"},
-    {IDP_FALHA_ABRIR_ARQUIVO, "Não foi possível abrir o arquivo %1."},
+    {IDP_FALHA_ABRIR_ARQUIVO, "Não foi possível abrir o arquivo %1: %2."},
     {IDP_FALHA_LER_ARQUIVO, "Não foi possível ler o arquivo %1: o arquivo está danificado ou incompleto."},
     {IDP_FALHA_GRAVAR_ARQUIVO, "Não foi possível gravar o arquivo %1. As alterações não foram salvas."},
     {IDP_ACESSO_NEGADO, "Acesso ao arquivo negado !"},
+    {IDS_CAUSA_INEXISTENTE, "o arquivo não existe"},
+    {IDS_CAUSA_ACESSO_NEGADO, "acesso negado"},
+    {IDS_CAUSA_PASTA, "é uma pasta, não um arquivo"},
+    {IDS_CAUSA_NAO_REGULAR, "não é um arquivo comum"},
+    {IDS_CAUSA_CAMINHO_INVALIDO, "o caminho não é válido"},
+    {IDS_CAUSA_DISPOSITIVO, "erro de leitura no dispositivo"},
+    {IDS_CAUSA_SISTEMA, "erro do sistema (%1)"},
     {IDS_ABRIR, "Abrir"},
     {IDS_TODOS_ARQUIVOS, "Todos os arquivos (*.*)"},
     {IDS_BOTAO_OK, "OK"},
@@ -171,6 +178,24 @@ std::string FormatarString(unsigned nId, std::string_view arg1) {
     std::string s = CarregarString(nId);
     auto pos = s.find("%1");
     if (pos != std::string::npos) s.replace(pos, 2, arg1);
+    return s;
+}
+
+std::string FormatarString(unsigned nId, std::string_view arg1, std::string_view arg2) {
+    std::string s = CarregarString(nId);
+    // Both places are found in the text itself, so that an argument holding "%2" (a file
+    // name may) is shown as it is; the later one is replaced first.
+    std::size_t p1 = s.find("%1"), p2 = s.find("%2");
+    auto trocar = [&s](std::size_t p, std::string_view a) {
+        if (p != std::string::npos) s.replace(p, 2, a);
+    };
+    if (p2 != std::string::npos && (p1 == std::string::npos || p2 > p1)) {
+        trocar(p2, arg2);
+        trocar(p1, arg1);
+    } else {
+        trocar(p1, arg1);
+        trocar(p2, arg2);
+    }
     return s;
 }
 

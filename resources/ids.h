@@ -75,6 +75,14 @@ enum : unsigned {
     IDP_FALHA_LER_ARQUIVO,
     IDP_FALHA_GRAVAR_ARQUIVO,
     IDP_ACESSO_NEGADO,
+    // Why a file could not be opened, shown in IDP_FALHA_ABRIR_ARQUIVO.
+    IDS_CAUSA_INEXISTENTE,
+    IDS_CAUSA_ACESSO_NEGADO,
+    IDS_CAUSA_PASTA,
+    IDS_CAUSA_NAO_REGULAR,
+    IDS_CAUSA_CAMINHO_INVALIDO,
+    IDS_CAUSA_DISPOSITIVO,
+    IDS_CAUSA_SISTEMA,
 
     // The platform layer's texts: file questions, message-box buttons, data exchange.
     IDS_ABRIR = 0xFE10,

@@ -6,7 +6,12 @@
 #include "resources/idsComandos.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 HospedeiroDocumentos g_hospedeiroNulo;
@@ -16,6 +21,49 @@ std::string NomeArquivo(const std::string& caminho) {
     return std::filesystem::path(caminho).filename().string();
 }
 } // namespace
+
+std::string CausaFalhaArquivo(int nErro) {
+    switch (nErro) {
+    case ENOENT: return CarregarString(IDS_CAUSA_INEXISTENTE);
+    case EACCES:
+    case EPERM:
+    case EROFS: return CarregarString(IDS_CAUSA_ACESSO_NEGADO);
+    case EISDIR: return CarregarString(IDS_CAUSA_PASTA);
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG: return CarregarString(IDS_CAUSA_CAMINHO_INVALIDO);
+    case EIO: return CarregarString(IDS_CAUSA_DISPOSITIVO);
+    default: return FormatarString(IDS_CAUSA_SISTEMA, std::strerror(nErro));
+    }
+}
+
+std::FILE* AbrirArquivoLeitura(const std::string& caminho, std::string* pCausa) {
+    auto falha = [pCausa](std::string causa) -> std::FILE* {
+        if (pCausa) *pCausa = std::move(causa);
+        return nullptr;
+    };
+    int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return falha(CausaFalhaArquivo(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int nErro = errno;
+        ::close(fd);
+        return falha(CausaFalhaArquivo(nErro));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return falha(CarregarString(S_ISDIR(st.st_mode) ? IDS_CAUSA_PASTA : IDS_CAUSA_NAO_REGULAR));
+    }
+    // A regular file never blocks; reads go on as usual from here.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        int nErro = errno;
+        ::close(fd);
+        return falha(CausaFalhaArquivo(nErro));
+    }
+    return f;
+}
 
 CViewBase::~CViewBase() {
     if (m_pDocument) m_pDocument->RemoveView(this);
@@ -83,9 +131,10 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& caminho) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    std::string causa;
+    std::FILE* f = AbrirArquivoLeitura(caminho, &causa);
     if (!f) {
-        AfxFormatMessageBox(IDP_FALHA_ABRIR_ARQUIVO, NomeArquivo(caminho), MB_OK | MB_ICONEXCLAMATION);
+        ReportarFalhaAbertura(caminho, causa);
         return false;
     }
     DeleteContents();
@@ -169,6 +218,10 @@ bool CDocument::DoSave(const std::string& caminhoPedido, bool bReplace) {
     }
     if (bReplace) SetPathName(caminho);
     return true;
+}
+
+void CDocument::ReportarFalhaAbertura(const std::string& caminho, const std::string& causa) {
+    AfxFormatMessageBox(IDP_FALHA_ABRIR_ARQUIVO, NomeArquivo(caminho), causa, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CDocument::ReportarFalhaGravacao(const std::string& caminho) {

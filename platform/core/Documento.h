@@ -11,6 +11,15 @@
 
 class CDocument;
 
+// Opens a file for reading without ever waiting on it: a FIFO or a device under a
+// document's name would otherwise block the program (and a running copy handed the name)
+// for good. Only a regular file is accepted, as the opened descriptor itself shows it, so
+// nothing can be swapped in between a check and the open. Null on failure, with the cause
+// in *pCausa as the file message shows it.
+std::FILE* AbrirArquivoLeitura(const std::string& caminho, std::string* pCausa = nullptr);
+// The cause of a failed file operation (an errno value), as the file messages show it.
+std::string CausaFalhaArquivo(int nErro);
+
 // What a view is to its document. Window classes derive from it beside their widget.
 class CViewBase {
 public:
@@ -115,6 +124,8 @@ public:
 
 protected:
     void ReportarFalhaGravacao(const std::string& caminho);
+    // The file message of a file that could not be opened, with its cause.
+    static void ReportarFalhaAbertura(const std::string& caminho, const std::string& causa);
 
 private:
     std::string m_strPathName;

@@ -3,6 +3,7 @@
 #include "resources/Strings.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -53,10 +54,20 @@ int AfxMessageBox(const std::string& texto, unsigned nTipo) {
     return prompts::atual().mensagem(p);
 }
 
-int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, unsigned nTipo) {
+namespace {
+int MensagemFormatada(unsigned nIdTexto, std::string texto, unsigned nTipo) {
     PedidoMensagem p;
     p.nIdTexto = nIdTexto;
-    p.texto = FormatarString(nIdTexto, arg1);
+    p.texto = std::move(texto);
     p.nTipo = nTipo;
     return prompts::atual().mensagem(p);
+}
+} // namespace
+
+int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, unsigned nTipo) {
+    return MensagemFormatada(nIdTexto, FormatarString(nIdTexto, arg1), nTipo);
+}
+
+int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, const std::string& arg2, unsigned nTipo) {
+    return MensagemFormatada(nIdTexto, FormatarString(nIdTexto, arg1, arg2), nTipo);
 }

@@ -67,3 +67,5 @@ int AfxMessageBox(unsigned nIdTexto, unsigned nTipo = MB_OK);
 int AfxMessageBox(const std::string& texto, unsigned nTipo = MB_OK);
 // A message box with a string-table text whose "%1" is replaced by the argument.
 int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, unsigned nTipo = MB_OK);
+// The same with "%2" replaced by the second argument.
+int AfxFormatMessageBox(unsigned nIdTexto, const std::string& arg1, const std::string& arg2, unsigned nTipo);

@@ -1,15 +1,22 @@
 #include "model/ArquivoEstudo.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/core/Relogio.h"
+#include "resources/ids.h"
+#include "support/FifoSemTravar.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,15 +181,15 @@ TEST_F(AbrirEstudo, ContagensQueOArquivoNaoSustentaSaoRecusadas) {
 }
 
 TEST_F(AbrirEstudo, ArquivosQueNaoSaoEstudos) {
+    // Every file that opens but holds no study says so, the short and the empty ones too.
     struct Caso {
         const char* nome;
         std::vector<unsigned char> bytes;
-        bool mensagem292;
     } casos[] = {
-        {"vazio", {}, false},
-        {"17 bytes", std::vector<unsigned char>(17, '1'), false},
-        {"identificação errada", std::vector<unsigned char>(R, 'x'), true},
-        {"reconhecido mas curto", {}, true},
+        {"vazio", {}},
+        {"17 bytes", std::vector<unsigned char>(17, '1')},
+        {"identificação errada", std::vector<unsigned char>(R, 'x')},
+        {"reconhecido mas curto", {}},
     };
     casos[3].bytes.assign(reinterpret_cast<const unsigned char*>("Quorimex 1.561352"),
                           reinterpret_cast<const unsigned char*>("Quorimex 1.561352") + 18);
@@ -190,17 +197,47 @@ TEST_F(AbrirEstudo, ArquivosQueNaoSaoEstudos) {
     for (const auto& c : casos) {
         GravarBytes(pasta / "x.qrx", c.bytes);
         PromptsRoteirizados prompts;
-        if (c.mensagem292) prompts.EsperarMensagem(292, IDOK);
+        prompts.EsperarMensagem(292, IDOK);
         CQuorimexDoc d;
         EXPECT_FALSE(d.OnOpenDocument(pasta / "x.qrx")) << c.nome;
-        if (c.mensagem292) {
-            ASSERT_EQ(prompts.m_mensagens.size(), 1u);
-            EXPECT_EQ(prompts.m_mensagens[0].texto, "Formato de Arquivo Inválido!");
-            EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK));
-        }
+        ASSERT_EQ(prompts.m_mensagens.size(), 1u) << c.nome;
+        EXPECT_EQ(prompts.m_mensagens[0].texto, "Formato de Arquivo Inválido!");
+        EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK));
+        EXPECT_EQ(LerBytes(pasta / "x.qrx"), c.bytes) << "nothing is written";
     }
-    CQuorimexDoc d;
-    EXPECT_FALSE(d.OnOpenDocument(pasta / "nao-existe.qrx"));
+}
+
+TEST_F(AbrirEstudo, ArquivosQueNaoPodemSerAbertosDizemPorque) {
+    // What is not a regular file is refused without waiting on it: a FIFO would block the
+    // open for good.
+    GravarBytes(pasta / "a.qrx", {1});
+    std::filesystem::create_directory(pasta / "pasta.qrx");
+    ASSERT_TRUE(CriarFifo(pasta / "fifo.qrx"));
+    struct Caso {
+        std::string caminho, nome, causa;
+    };
+    std::vector<Caso> casos = {
+        {pasta / "nao%2existe.qrx", "nao%2existe.qrx", "o arquivo não existe"},
+        {pasta / "pasta.qrx", "pasta.qrx", "é uma pasta, não um arquivo"},
+        {pasta / "fifo.qrx", "fifo.qrx", "não é um arquivo comum"},
+        {pasta / "a.qrx/b.qrx", "b.qrx", "o caminho não é válido"},
+    };
+    if (::geteuid() != 0) { // the superuser reads anything
+        GravarBytes(pasta / "fechado.qrx", ArquivoAleatorio({0, 0, 0, 0, 0, 0, 0, 0}, 1));
+        ::chmod((pasta / "fechado.qrx").c_str(), 0);
+        casos.push_back({pasta / "fechado.qrx", "fechado.qrx", "acesso negado"});
+    }
+    for (const auto& c : casos) {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_FALHA_ABRIR_ARQUIVO, IDOK);
+        CQuorimexDoc d;
+        bool ok = true;
+        EXPECT_TRUE(SemTravar(pasta / "fifo.qrx", [&] { ok = d.OnOpenDocument(c.caminho); })) << c.nome;
+        EXPECT_FALSE(ok) << c.nome;
+        ASSERT_EQ(prompts.m_mensagens.size(), 1u) << c.nome;
+        EXPECT_EQ(prompts.m_mensagens[0].texto, "Não foi possível abrir o arquivo " + c.nome + ": " + c.causa + ".");
+        EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    }
 }
 
 TEST_F(AbrirEstudo, EstudoAntigoGanhaOPeriodoPelaTaxa) {
@@ -223,7 +260,71 @@ TEST_F(AbrirEstudo, EstudoAntigoGanhaOPeriodoPelaTaxa) {
         depois[offsetof(RegistroEstudo, bPeriodoPelaTMA)] = 0;
         EXPECT_EQ(depois, bytes) << "nothing else changes";
         EXPECT_FALSE(d.IsModified());
-        if (atualiza) EXPECT_EQ(d.GetPathName(), (pasta.caminho() / "v.qrx").string());
+        if (atualiza) {
+            EXPECT_EQ(d.GetPathName(), (pasta.caminho() / "v.qrx").string());
+        }
+    }
+}
+
+// The folder's entries other than the given ones: what a save left behind.
+std::vector<std::string> OutrosArquivos(const std::filesystem::path& pasta, std::initializer_list<std::string> esperados) {
+    std::vector<std::string> v;
+    for (auto& e : std::filesystem::directory_iterator(pasta)) {
+        std::string nome = e.path().filename().string();
+        if (std::find(esperados.begin(), esperados.end(), nome) == esperados.end()) v.push_back(nome);
+    }
+    return v;
+}
+
+// Runs in the folder given, and goes back where it was.
+class NaPasta {
+public:
+    explicit NaPasta(const std::filesystem::path& p) : m_anterior(std::filesystem::current_path()) {
+        std::filesystem::current_path(p);
+    }
+    ~NaPasta() { std::filesystem::current_path(m_anterior); }
+
+private:
+    std::filesystem::path m_anterior;
+};
+
+TEST_F(AbrirEstudo, AtualizacaoReescreveSoOCabecalhoDoArquivoAberto) {
+    // Whatever lies after the counted blocks survives the upgrade, however the file was
+    // named; a file whose counts it cannot hold is never written.
+    struct Caso {
+        const char* nome;
+        bool bRelativo;
+        int lista, valor; // a count changed after the file was made (lista < 0: none)
+        bool bGrava;
+    } casos[] = {
+        {"caminho relativo", true, -1, 0, true},
+        {"contagens zeradas, listas depois delas", true, QTD_PRODUTOS, 0, true},
+        {"caminho completo", false, -1, 0, true},
+        {"contagem negativa", true, QTD_CUSTOS_FIXOS, -3, false},
+        {"mais registros que o arquivo", false, QTD_CUSTOS_VARIAVEIS, 40, false},
+    };
+    for (const auto& c : casos) {
+        auto bytes = ArquivoAleatorio({2, 1, 1, 0, 1, 0, 1, 0}, 17);
+        bytes.insert(bytes.end(), 3000, 0xCD); // what a mended head would recover
+        RegistroEstudo r;
+        std::memcpy(&r, bytes.data(), R);
+        r.bPeriodoPelaTMA = 0;
+        r.nAnosPeriodo = 0;
+        if (c.lista >= 0) r.anQuantidade[c.lista] = c.valor;
+        std::memcpy(bytes.data(), &r, R);
+        GravarBytes(pasta / "v.qrx", bytes);
+
+        CQuorimexDoc d;
+        {
+            NaPasta aqui(c.bRelativo ? pasta.caminho() : std::filesystem::current_path());
+            ASSERT_TRUE(d.OnOpenDocument(c.bRelativo ? "v.qrx" : pasta / "v.qrx")) << c.nome;
+        }
+        EXPECT_EQ(d.m_pEstudo->bPeriodoPelaTMA, 1) << c.nome;
+        EXPECT_EQ(d.GetPathName(), (pasta.caminho() / "v.qrx").string()) << c.nome;
+        auto depois = LerBytes(pasta / "v.qrx");
+        if (c.bGrava) bytes[offsetof(RegistroEstudo, bPeriodoPelaTMA)] = 1;
+        EXPECT_EQ(depois, bytes) << c.nome;
+        EXPECT_EQ(OutrosArquivos(pasta.caminho(), {"v.qrx"}), std::vector<std::string>{}) << c.nome;
     }
 }
 
@@ -360,6 +461,109 @@ TEST_F(GravarEstudo, FalhaDeGravacaoNaoDestroiOArquivoAnterior) {
     std::size_t arquivos = 0;
     for (auto& e : std::filesystem::directory_iterator(pasta.caminho())) arquivos += e.is_regular_file();
     EXPECT_EQ(arquivos, 1u) << "no temporary file is left behind";
+}
+
+// The file system refuses files past a size, for as long as it lives; the signal that
+// would end the program is ignored, as the program does.
+class LimiteTamanho {
+public:
+    explicit LimiteTamanho(rlim_t n) : m_sinal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_antes);
+        rlimit limite = m_antes;
+        limite.rlim_cur = n;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteTamanho() {
+        setrlimit(RLIMIT_FSIZE, &m_antes);
+        std::signal(SIGXFSZ, m_sinal);
+    }
+
+private:
+    rlimit m_antes{};
+    void (*m_sinal)(int);
+};
+
+TEST_F(GravarEstudo, FalhasDeGravacaoSaoInformadasENaoTocamOArquivo) {
+    // A file the user made read-only, and one past the size limit, both with the lists
+    // loaded (the whole file) and without (the head and a copy of the rest).
+    struct Caso {
+        const char* nome;
+        bool bListas, bSomenteLeitura;
+    } casos[] = {
+        {"somente leitura, só o cabeçalho", false, true},
+        {"somente leitura, arquivo inteiro", true, true},
+        {"limite de tamanho, só o cabeçalho", false, false},
+        {"limite de tamanho, arquivo inteiro", true, false},
+    };
+    for (const auto& c : casos) {
+        CQuorimexDoc d;
+        ASSERT_TRUE(d.OnOpenDocument(pasta / "s.qrx"));
+        d.SetPathName(pasta / "s.qrx", false);
+        if (c.bListas) {
+            ASSERT_TRUE(d.CarregarListas());
+        }
+        std::strcpy(d.m_pEstudo->szCidade, "Uberaba");
+        d.SetModifiedFlag();
+        struct stat st {};
+        ::stat((pasta / "s.qrx").c_str(), &st);
+        const unsigned nModo = c.bSomenteLeitura ? 0444u : unsigned(st.st_mode & 07777);
+        ::chmod((pasta / "s.qrx").c_str(), nModo);
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_FALHA_GRAVAR_ARQUIVO, IDOK);
+        bool ok;
+        if (c.bSomenteLeitura) {
+            ok = d.DoFileSave();
+        } else {
+            LimiteTamanho limite(20000);
+            ok = d.DoFileSave();
+        }
+        EXPECT_FALSE(ok) << c.nome;
+        EXPECT_TRUE(d.IsModified()) << c.nome;
+        EXPECT_EQ(prompts.m_mensagens.size(), 1u) << c.nome;
+        EXPECT_EQ(LerBytes(pasta / "s.qrx"), original) << c.nome;
+        ::stat((pasta / "s.qrx").c_str(), &st);
+        EXPECT_EQ(st.st_mode & 07777, nModo) << c.nome;
+        EXPECT_EQ(OutrosArquivos(pasta.caminho(), {"s.qrx"}), std::vector<std::string>{}) << c.nome;
+        ::chmod((pasta / "s.qrx").c_str(), 0644);
+    }
+}
+
+TEST_F(GravarEstudo, SoOCabecalhoMantemUmRestoGrandeByteAByte) {
+    // 64 MB after the head, mostly holes, data here and there and a hole at the very end.
+    constexpr std::uint64_t kResto = 64u << 20;
+    const std::uint64_t kTrechos[] = {0, 5u << 20, (32u << 20) + 12345, (48u << 20) - 100};
+    auto byteEsperado = [&](std::uint64_t pos) -> unsigned char {
+        for (std::uint64_t t : kTrechos)
+            if (pos >= t && pos < t + 70000) return static_cast<unsigned char>((pos * 131 + t) % 251 + 1);
+        return 0;
+    };
+    {
+        int fd = ::open((pasta / "s.qrx").c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(R)), 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(R + kResto)), 0);
+        std::vector<unsigned char> trecho(70000);
+        for (std::uint64_t t : kTrechos) {
+            for (std::size_t i = 0; i < trecho.size(); ++i) trecho[i] = byteEsperado(t + i);
+            ASSERT_EQ(::pwrite(fd, trecho.data(), trecho.size(), off_t(R + t)), ssize_t(trecho.size()));
+        }
+        ::close(fd);
+    }
+    std::strcpy(doc.m_pEstudo->szCidade, "Uberaba");
+    ASSERT_TRUE(doc.OnSaveDocument(pasta / "s.qrx"));
+
+    std::ifstream f(pasta / "s.qrx", std::ios::binary);
+    std::vector<unsigned char> cabecalho(R);
+    f.read(reinterpret_cast<char*>(cabecalho.data()), std::streamsize(R));
+    EXPECT_EQ(std::memcmp(cabecalho.data(), doc.m_pEstudo, R), 0);
+    std::vector<unsigned char> buf(1u << 20);
+    std::uint64_t pos = 0, diferentes = 0;
+    while (f.read(reinterpret_cast<char*>(buf.data()), std::streamsize(buf.size())) || f.gcount() > 0) {
+        for (std::streamsize i = 0; i < f.gcount(); ++i, ++pos) diferentes += buf[std::size_t(i)] != byteEsperado(pos);
+    }
+    EXPECT_EQ(pos, kResto);
+    EXPECT_EQ(diferentes, 0u);
+    EXPECT_EQ(OutrosArquivos(pasta.caminho(), {"s.qrx"}), std::vector<std::string>{});
 }
 
 TEST_F(GravarEstudo, PastaInexistenteFalha) {
