@@ -4,6 +4,7 @@
 #include "platform/core/Prompt.h"
 #include "resources/ids.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -91,7 +92,12 @@ bool CQuorimexDoc::OnOpenDocument(const std::string& caminho) {
         struct stat st {};
         if (::fstat(fileno(f), &st) == 0) tamanho = std::uint64_t(st.st_size);
         n = std::fread(cabecalho, 1, sizeof cabecalho, f);
+        const int nErro = std::ferror(f) ? errno : 0;
         std::fclose(f);
+        if (nErro) { // a read that failed is no short file
+            ReportarFalhaAbertura(caminho, CausaFalhaArquivo(nErro));
+            return false;
+        }
     }
     // A file too short to hold its identification, or the record, is no study either.
     if (n < sizeof cabecalho || !IdentificacaoValida(cabecalho, sizeof cabecalho) || tamanho < sizeof(RegistroEstudo)) {

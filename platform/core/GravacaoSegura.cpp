@@ -1,7 +1,6 @@
 #include "platform/core/GravacaoSegura.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -21,6 +20,16 @@ constexpr std::size_t kSufixo = 6; // the XXXXXX that mkstemp fills
 
 std::string Prefixo(const std::string& nomeDestino) { return "." + nomeDestino + kMarca; }
 
+// Whether nome (a file name) has exactly the form of a temporary of a save of nomeDestino.
+bool NomeTemporario(const std::string& nomeDestino, const std::string& nome) {
+    std::string prefixo = Prefixo(nomeDestino);
+    if (nome.size() != prefixo.size() + kSufixo || nome.compare(0, prefixo.size(), prefixo) != 0) return false;
+    // mkstemp's letters and digits, whatever the locale says a letter is.
+    return std::all_of(nome.end() - kSufixo, nome.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 // The target exists and the user took its write permission away (checked on the mode as
 // well, since the superuser may write anything).
 bool SomenteLeitura(const std::string& caminho) {
@@ -36,7 +45,7 @@ void RemoverTemporariosAbandonados(const fs::path& pasta, const std::string& nom
     if (!dir) return;
     while (dirent* e = ::readdir(dir.get())) {
         std::string nome = e->d_name;
-        if (!GravacaoSegura::NomeTemporario(nomeDestino, nome)) continue;
+        if (!NomeTemporario(nomeDestino, nome)) continue;
         std::string caminho = (pasta / nome).string();
         struct stat lst {};
         if (::lstat(caminho.c_str(), &lst) != 0 || !S_ISREG(lst.st_mode) || lst.st_uid != ::geteuid()) continue;
@@ -52,12 +61,6 @@ void RemoverTemporariosAbandonados(const fs::path& pasta, const std::string& nom
 }
 
 } // namespace
-
-bool GravacaoSegura::NomeTemporario(const std::string& nomeDestino, const std::string& nome) {
-    std::string prefixo = Prefixo(nomeDestino);
-    if (nome.size() != prefixo.size() + kSufixo || nome.compare(0, prefixo.size(), prefixo) != 0) return false;
-    return std::all_of(nome.end() - kSufixo, nome.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-}
 
 GravacaoSegura::GravacaoSegura(const std::string& caminho) {
     std::error_code ec;

@@ -28,10 +28,6 @@ public:
     // Flushes, closes and renames over the target; false when anything failed.
     bool Concluir();
 
-    // Whether nome (a file name, no folder) has the form of a temporary of a save of the
-    // file named nomeDestino.
-    static bool NomeTemporario(const std::string& nomeDestino, const std::string& nome);
-
 private:
     bool Falhar();
     bool CopiarTrecho(int fdOrigem, std::uint64_t nOrigem, std::uint64_t nTamanho);
