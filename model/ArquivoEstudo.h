@@ -16,7 +16,8 @@ int GravarArquivoEstudo(const std::string& caminho, const CQuorimexDoc* pDoc);
 // record was read, 0 otherwise.
 int LerListasEstudo(const std::string& caminho, CQuorimexDoc* pDoc);
 
-// Rewrites the first 13 520 bytes of an existing study file, keeping the rest.
+// Rewrites the first 13 520 bytes of an existing study file; every byte after them is
+// copied as it stands, in bounded memory.
 int GravarCabecalhoEstudo(const std::string& caminho, const RegistroEstudo& r);
 
 // Counts no list may exceed (negative, or above the rows a list may hold).
