@@ -223,7 +223,7 @@ TEST_F(AbrirEstudo, EstudoAntigoGanhaOPeriodoPelaTaxa) {
         depois[offsetof(RegistroEstudo, bPeriodoPelaTMA)] = 0;
         EXPECT_EQ(depois, bytes) << "nothing else changes";
         EXPECT_FALSE(d.IsModified());
-        if (atualiza) EXPECT_EQ(d.GetPathName(), (pasta.caminho() / "v.qrx").string());
+        if (atualiza) { EXPECT_EQ(d.GetPathName(), (pasta.caminho() / "v.qrx").string()); }
     }
 }
 
