@@ -270,25 +270,34 @@ TEST_F(Molduras, MaximisedStatePassesToTheNextChild) {
 }
 
 // The child active before the closed one takes its place, along the activation history and
-// not the creation order; a child closed while another is active changes nothing.
+// not the creation order, maximised or not; a child closed while another is active changes
+// nothing.
 TEST_F(Molduras, ClosingTheActiveChildActivatesTheOneActiveBeforeIt) {
-    std::vector<CMDIChildWnd*> filhos;
-    for (int i = 0; i < 3; ++i) {
-        amb.m_app.OpenDocumentFile("");
-        filhos.push_back(Ativo());
+    for (bool bMaximizadas : {false, true}) {
+        SCOPED_TRACE(bMaximizadas ? "maximised" : "normal");
+        std::vector<CMDIChildWnd*> filhos;
+        for (int i = 0; i < 4; ++i) {
+            amb.m_app.OpenDocumentFile("");
+            filhos.push_back(Ativo());
+            if (bMaximizadas) Ativo()->ActivateFrame(SW_SHOWMAXIMIZED);
+        }
+        CMDIChildWnd *a = filhos[0], *b = filhos[1], *c = filhos[2], *d = filhos[3];
+        for (CMDIChildWnd* f : {c, a, b}) amb.m_pPrincipal->MDIActivate(f); // history: d, c, a, b
+        b->DestroyWindow();
+        Ambiente::Esvaziar();
+        ASSERT_EQ(Ativo(), a) << "the one active before, not c or a made next to b";
+        EXPECT_EQ(amb.m_pPrincipal->AreaMDI()->activeSubWindow(), a->SubJanela());
+        EXPECT_EQ(a->SubJanela()->isMaximized(), bMaximizadas);
+        d->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), a) << "another child closed: the active one stays";
+        a->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), c);
+        c->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), nullptr);
     }
-    CMDIChildWnd *a = filhos[0], *b = filhos[1], *c = filhos[2];
-    amb.m_pPrincipal->MDIActivate(b);
-    amb.m_pPrincipal->MDIActivate(a);
-    amb.m_pPrincipal->MDIActivate(c); // history: b, a, c
-    c->DestroyWindow();
-    Ambiente::Esvaziar();
-    ASSERT_EQ(Ativo(), a) << "the one active before, not b that was made just before c";
-    EXPECT_EQ(amb.m_pPrincipal->AreaMDI()->activeSubWindow(), a->SubJanela());
-    b->OnClose();
-    Ambiente::Esvaziar();
-    EXPECT_EQ(Ativo(), a);
-    EXPECT_EQ(amb.m_pPrincipal->AreaMDI()->activeSubWindow(), a->SubJanela());
 }
 
 // The recent-file list stands between "&Enviar..." and "Sai&r" however often the menu opens;
