@@ -12,9 +12,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 static void InicializarRecursosQtGlobal() { Q_INIT_RESOURCE(recursos); }
@@ -382,8 +386,25 @@ void CWinApp::OnOpenRecentFile(unsigned nId) {
         m_recentes.erase(std::remove(m_recentes.begin(), m_recentes.end(), caminho), m_recentes.end());
 }
 
+bool CarregarTraducoesQt() {
+    static QPointer<QTranslator> s_pTradutor;
+    if (s_pTradutor) return true;
+    if (!QCoreApplication::instance()) return false;
+    const QString pasta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_pt_BR"), pasta)) {
+        delete t;
+        std::fprintf(stderr, "Qt's Portuguese translations (qtbase_pt_BR.qm) are missing from %s\n", qPrintable(pasta));
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    s_pTradutor = t;
+    return true;
+}
+
 int ExecutarAplicacao(CWinApp& app) {
     InicializarRecursosQt();
+    CarregarTraducoesQt();
     InstalarSubstituicoesFontes();
     static ServicoPromptsQt servico;
     ServicoPrompts* anterior = prompts::instalar(&servico);

@@ -135,5 +135,11 @@ private:
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
-// Runs an application object: prompt and print services of Qt, InitInstance, the loop, ExitInstance.
+// Qt's own dialogs and windows (file, print, preview, page setup, colour, font) in Brazilian
+// Portuguese, the language of the whole interface, whatever the user's locale: Qt's
+// translations are installed from Qt's translations folder. False when they are not there
+// (Qt's texts then stay in English); loading again changes nothing.
+bool CarregarTraducoesQt();
+// Runs an application object: Qt's translations, prompt and print services of Qt,
+// InitInstance, the loop, ExitInstance.
 int ExecutarAplicacao(CWinApp& app);

@@ -319,34 +319,43 @@ void CMDIChildWnd::OnUpdateFrameTitle(bool bAddToTitle) {
 bool CMDIChildWnd::DestroyWindow() {
     if (m_bDestruindo) return false;
     CMDIFrameWnd* f = GetMDIFrame();
+    QMdiArea* area = f ? f->AreaMDI() : nullptr;
+    const bool bAtiva = f && (f->m_pAtivo == this || (m_pSub && area->activeSubWindow() == m_pSub));
     // The children share the maximised state: the one activated after a maximised child goes
     // takes it over.
     const bool bMaximizada = m_pSub && m_pSub->isMaximized();
+    // An active child that goes hands the activation back along the history: the window
+    // active before it, whatever was made before or after it.
+    QMdiSubWindow* pAnterior = bAtiva && m_pSub ? AnteriorNoHistorico() : nullptr;
     CFrameWnd::DestroyWindow();
+    if (pAnterior) {
+        if (bMaximizada && !pAnterior->isMinimized()) pAnterior->showMaximized();
+        // Before this child leaves the area, or the area would pick the next one itself.
+        area->setActiveSubWindow(pAnterior);
+    }
     if (f && f->m_pAtivo == this) {
         f->m_pAtivo = nullptr;
         f->AoAtivarFilho();
     }
     if (m_pSub) {
         m_pSub->removeEventFilter(this);
-        if (f) f->AreaMDI()->removeSubWindow(m_pSub);
+        if (area) area->removeSubWindow(m_pSub);
         m_pSub->hide();
         m_pSub->deleteLater();
     }
-    if (bMaximizada && f) {
-        QMdiArea* area = f->AreaMDI();
-        QMdiSubWindow* proxima = area->activeSubWindow();
-        if (!proxima) {
-            const auto historico = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-            for (auto it = historico.rbegin(); it != historico.rend(); ++it)
-                if (*it != m_pSub && (*it)->isVisible()) { proxima = *it; break; }
-        }
-        if (proxima && proxima != m_pSub && !proxima->isMinimized()) {
-            proxima->showMaximized();
-            area->setActiveSubWindow(proxima);
-        }
-    }
     return true;
+}
+
+QMdiSubWindow* CMDIChildWnd::AnteriorNoHistorico() const {
+    CMDIFrameWnd* f = GetMDIFrame();
+    if (!f || !m_pSub) return nullptr;
+    const auto historico = f->AreaMDI()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = historico.rbegin(); it != historico.rend(); ++it) {
+        if (*it == m_pSub || (*it)->isHidden()) continue;
+        auto* c = dynamic_cast<CMDIChildWnd*>(JanelaDe((*it)->widget()));
+        if (c && !c->IsDestroying()) return *it;
+    }
+    return nullptr;
 }
 
 // ====================================================================== CMDIFrameWnd
@@ -359,9 +368,10 @@ CMDIFrameWnd::CMDIFrameWnd() {
         .Comando(ID_WINDOW_TILE_VERT, [this] { m_pArea->tileSubWindows(); })
         .Comando(ID_WINDOW_ARRANGE, [this] { OrdenarIcones(); })
         .Comando(ID_NEXT_PANE, [this] { m_pArea->activateNextSubWindow(); })
-        .Comando(ID_PREV_PANE, [this] { m_pArea->activatePreviousSubWindow(); })
-        .Comando(ID_VIEW_STATUS_BAR, [this] { OnBarCheck(ID_VIEW_STATUS_BAR); })
-        .Atualizar(ID_VIEW_STATUS_BAR, [this](CCmdUI* ui) { OnUpdateControlBarMenu(ui); });
+        .Comando(ID_PREV_PANE, [this] { m_pArea->activatePreviousSubWindow(); });
+    // The framework's own toggles: the standard toolbar and the status bar.
+    RegistrarAlternanciaBarra(ID_VIEW_TOOLBAR);
+    RegistrarAlternanciaBarra(ID_VIEW_STATUS_BAR);
 }
 
 CMDIFrameWnd::~CMDIFrameWnd() {
@@ -471,6 +481,14 @@ void CMDIFrameWnd::MontarMenu(QMenu* pMenu, const std::vector<ItemMenu>& itens, 
             break;
         }
         case ItemMenu::Item: {
+            if (it.nId == ID_FILE_MRU_FILE1) {
+                // The recent-file list's place: an item of this menu alone, never one of the
+                // entries, shown (disabled) only while the list is empty.
+                QAction* marca = pMenu->addAction(QString::fromStdString(it.texto));
+                marca->setProperty("qrxRecentes", true);
+                marca->setEnabled(false);
+                break;
+            }
             QAction* a = Acao(it.nId);
             QString texto = QString::fromStdString(it.texto);
             if (a->property("qrxMontagem").toInt() == g_nMontagemMenu && a->text() != texto) {
@@ -484,7 +502,6 @@ void CMDIFrameWnd::MontarMenu(QMenu* pMenu, const std::vector<ItemMenu>& itens, 
                 break;
             }
             a->setProperty("qrxMontagem", g_nMontagemMenu);
-            if (it.nId == ID_FILE_MRU_FILE1) a->setProperty("qrxRecentes", true);
             a->setText(texto);
             pMenu->addAction(a);
             break;
@@ -531,11 +548,10 @@ void CMDIFrameWnd::MontarArquivosRecentes(QMenu* pMenu) {
     CWinApp* app = AfxGetApp();
     const auto arquivos = app ? app->ArquivosRecentes() : std::vector<std::string>{};
     marca->setVisible(arquivos.empty());
-    marca->setEnabled(false);
-    QAction* depois = nullptr;
-    auto lista = pMenu->actions();
-    auto pos = lista.indexOf(marca);
-    if (pos + 1 < lista.size()) depois = lista[pos + 1];
+    // The entries go right after their place, so the list stays where the menu has it.
+    const auto lista = pMenu->actions();
+    const auto pos = lista.indexOf(marca);
+    QAction* depois = pos + 1 < lista.size() ? lista[pos + 1] : nullptr;
     for (std::size_t k = 0; k < arquivos.size(); ++k) {
         QAction* a = Acao(ID_FILE_MRU_FILE1 + unsigned(k));
         a->setText(QString("&%1 %2").arg(k + 1).arg(QString::fromStdString(arquivos[k])));
@@ -586,10 +602,13 @@ QToolBar* CMDIFrameWnd::CriarBarra(unsigned nIdBarra, unsigned nIdRecurso, const
     }
     barra->setVisible(true);
     m_barras[nIdBarra] = barra;
+    return barra;
+}
+
+void CMDIFrameWnd::RegistrarAlternanciaBarra(unsigned nIdBarra) {
     MapaDe(this)
         .Comando(nIdBarra, [this, nIdBarra] { OnBarCheck(nIdBarra); })
         .Atualizar(nIdBarra, [this](CCmdUI* ui) { OnUpdateControlBarMenu(ui); });
-    return barra;
 }
 
 QToolBar* CMDIFrameWnd::Barra(unsigned nIdBarra) const {

@@ -181,6 +181,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The most recently active other child still open (null when none).
+    QMdiSubWindow* AnteriorNoHistorico() const;
     QMdiSubWindow* m_pSub = nullptr;
     bool m_bJaMostrada = false;
 };
@@ -208,6 +210,10 @@ public:
     // Toolbars and status bar.
     QToolBar* CriarBarra(unsigned nIdBarra, unsigned nIdRecurso, const std::string& titulo);
     QToolBar* Barra(unsigned nIdBarra) const;
+    // The bar's id becomes a command that shows or hides it (checked while it shows). The
+    // standard toolbar and the status bar have theirs; any other bar only when its frame asks,
+    // since a bar's id may also be a command of its own.
+    void RegistrarAlternanciaBarra(unsigned nIdBarra);
     void CriarBarraStatus(const std::vector<unsigned>& indicadores);
     void SetMessageText(const std::string& texto);
     void OnBarCheck(unsigned nIdBarra);

@@ -1,15 +1,18 @@
 #include "platform/Prompts.h"
 
+#include "platform/Aplicacao.h"
 #include "platform/Molduras.h"
 #include "platform/Servico.h"
 #include "resources/Strings.h"
 #include "resources/ids.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <filesystem>
 
@@ -69,30 +72,74 @@ int ServicoPromptsQt::mensagem(const PedidoMensagem& pedido) {
     return RespostaDe(*caixa);
 }
 
-std::optional<std::string> ServicoPromptsQt::nomeArquivo(const PedidoArquivo& pedido) {
-    if (SemTela("file dialog")) return std::nullopt;
-    QString titulo = QString::fromStdString(pedido.titulo);
-    QString inicial = QString::fromStdString(pedido.nomeInicial);
-    QString nome;
+std::string PastaInicialArquivos() {
+    std::error_code ec;
+    if (CWinApp* app = AfxGetApp())
+        for (const std::string& arquivo : app->ArquivosRecentes()) {
+            std::filesystem::path pasta = std::filesystem::path(arquivo).parent_path();
+            if (pasta.is_absolute() && std::filesystem::is_directory(pasta, ec)) return pasta.string();
+        }
+    QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documentos.isEmpty() || !QDir(documentos).exists()) documentos = QDir::homePath();
+    return documentos.toStdString();
+}
+
+std::string CaminhoInicialArquivo(const PedidoArquivo& pedido) {
+    std::filesystem::path proposto(pedido.nomeInicial);
+    if (proposto.is_absolute()) return proposto.string();
+    std::filesystem::path pasta(PastaInicialArquivos());
+    // A relative name is never taken from the working folder.
+    return (proposto.empty() ? pasta : pasta / proposto.filename()).string();
+}
+
+std::unique_ptr<QFileDialog> CriarDialogoArquivo(const PedidoArquivo& pedido, QWidget* pai) {
+    auto dlg = std::make_unique<QFileDialog>(pai, QString::fromStdString(pedido.titulo));
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filtros = FiltroQt(pedido.filtro).split(";;", Qt::SkipEmptyParts);
+    if (!filtros.isEmpty()) dlg->setNameFilters(filtros);
+    const std::filesystem::path inicial(CaminhoInicialArquivo(pedido));
+    std::error_code ec;
+    if (std::filesystem::is_directory(inicial, ec)) {
+        dlg->setDirectory(QString::fromStdString(inicial.string()));
+    } else {
+        dlg->setDirectory(QString::fromStdString(inicial.parent_path().string()));
+        dlg->selectFile(QString::fromStdString(inicial.filename().string()));
+    }
     if (pedido.bAbrir) {
-        nome = QFileDialog::getOpenFileName(JanelaPrincipal(), titulo, inicial, FiltroQt(pedido.filtro));
+        dlg->setAcceptMode(QFileDialog::AcceptOpen);
+        dlg->setFileMode(QFileDialog::ExistingFile);
     } else {
         // The dialog asks before overwriting.
-        QStringList filtros = FiltroQt(pedido.filtro).split(";;");
-        QString escolhido = filtros.value(pedido.nIndiceFiltro);
-        nome = QFileDialog::getSaveFileName(JanelaPrincipal(), titulo, inicial, filtros.join(";;"), &escolhido);
-        if (filtros.contains(escolhido)) pedido.nIndiceFiltro = int(filtros.indexOf(escolhido));
-        if (!nome.isEmpty() && !pedido.extensaoPadrao.empty() &&
-            std::filesystem::path(nome.toStdString()).extension().empty())
-            nome += QString::fromStdString(pedido.extensaoPadrao);
+        dlg->setAcceptMode(QFileDialog::AcceptSave);
+        dlg->setFileMode(QFileDialog::AnyFile);
+        // The extension added when the user types none.
+        QString sufixo = QString::fromStdString(pedido.extensaoPadrao);
+        if (sufixo.startsWith('.')) sufixo.remove(0, 1);
+        dlg->setDefaultSuffix(sufixo);
+        if (pedido.nIndiceFiltro >= 0 && pedido.nIndiceFiltro < filtros.size())
+            dlg->selectNameFilter(filtros[pedido.nIndiceFiltro]);
     }
+    return dlg;
+}
+
+std::optional<std::string> ServicoPromptsQt::nomeArquivo(const PedidoArquivo& pedido) {
+    if (SemTela("file dialog")) return std::nullopt;
+    auto dlg = CriarDialogoArquivo(pedido, JanelaPrincipal());
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    if (!pedido.bAbrir) {
+        const QStringList filtros = dlg->nameFilters();
+        if (filtros.contains(dlg->selectedNameFilter())) pedido.nIndiceFiltro = int(filtros.indexOf(dlg->selectedNameFilter()));
+    }
+    QString nome = dlg->selectedFiles().front();
     if (nome.isEmpty()) return std::nullopt;
     return nome.toStdString();
 }
 
 std::optional<COLORREF> ServicoDialogosComuns::cor(COLORREF inicial) {
     if (SemTela("colour dialog")) return std::nullopt;
-    QColor c = QColorDialog::getColor(QColor(GetRValue(inicial), GetGValue(inicial), GetBValue(inicial)), JanelaPrincipal());
+    // Qt's own dialogs, as for files: they speak the program's language.
+    QColor c = QColorDialog::getColor(QColor(GetRValue(inicial), GetGValue(inicial), GetBValue(inicial)), JanelaPrincipal(),
+                                      QString(), QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return std::nullopt;
     return RGB(c.red(), c.green(), c.blue());
 }
@@ -100,7 +147,7 @@ std::optional<COLORREF> ServicoDialogosComuns::cor(COLORREF inicial) {
 std::optional<RegistroFonte> ServicoDialogosComuns::fonte(const RegistroFonte& inicial) {
     if (SemTela("font dialog")) return std::nullopt;
     bool ok = false;
-    QFont f = QFontDialog::getFont(&ok, FonteQt(inicial), JanelaPrincipal());
+    QFont f = QFontDialog::getFont(&ok, FonteQt(inicial), JanelaPrincipal(), QString(), QFontDialog::DontUseNativeDialog);
     if (!ok) return std::nullopt;
     return RegistroDeFonte(f, inicial.cor);
 }

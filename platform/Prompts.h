@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QMessageBox;
 class QWidget;
 
@@ -23,6 +24,17 @@ public:
 std::unique_ptr<QMessageBox> CriarCaixaMensagem(const PedidoMensagem& pedido, QWidget* pai = nullptr);
 // The answer of a pressed button of such a box.
 int RespostaDe(QMessageBox& caixa);
+
+// Where the open and save questions start: the folder of the most recent file of the
+// recent-file list that still exists, else the user's documents folder (never the folder
+// the program was started from).
+std::string PastaInicialArquivos();
+// The path a request's dialog starts at: its proposed name in the start folder (a proposed
+// path with a folder of its own keeps it when that folder is absolute).
+std::string CaminhoInicialArquivo(const PedidoArquivo& pedido);
+// The dialog a file request shows, not yet shown: Qt's own (not the desktop's), so that it
+// speaks the program's language.
+std::unique_ptr<QFileDialog> CriarDialogoArquivo(const PedidoArquivo& pedido, QWidget* pai = nullptr);
 
 // Colour and font dialogs.
 class ServicoDialogosComuns {

@@ -162,7 +162,7 @@ std::string CCheckComboBox::SeparadorLista() {
 void CCheckComboBox::AtualizarTexto() {
     if (m_bTextoAtualizado) return;
     std::string sep = SeparadorLista();
-    if (sep.empty()) sep = ";";
+    if (sep.empty()) sep.push_back(';');
     while (!sep.empty() && sep.back() == ' ') sep.pop_back();
     sep += ' ';
     std::string t;

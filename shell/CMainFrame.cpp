@@ -74,6 +74,9 @@ int CMainFrame::OnCreate() {
         b->setFloatable(true);
         b->setAllowedAreas(Qt::AllToolBarAreas);
     }
+    // The bars the "Exibir" menu shows and hides ("Padrão" and the status bar have the
+    // framework's toggles). "Opções" has none: 32843 is the study window's Pareto command.
+    for (unsigned id : {ID_BARRA_EDICAO, ID_BARRA_CALCULO, ID_BARRA_FORMATACAO}) RegistrarAlternanciaBarra(id);
     // "Padrão", "Edição" and "Ferramentas" side by side; the format bar and "Opções" on a
     // second row.
     insertToolBarBreak(m_wndFormatacao.Barra());

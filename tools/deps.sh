@@ -7,6 +7,7 @@ pacotes=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
   poppler-utils
   "$@"

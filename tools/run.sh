@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the program, without its tests, in a build folder of its own (build-run/) and
+# starts it with the given arguments. It needs a display; on a machine without one, run it
+# under Xvfb: xvfb-run -a -s '-screen 0 1280x900x24' tools/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build
-if [ -x build/shell/quorimex ]; then
-  exec build/shell/quorimex "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display: the program opens a window. Run it under Xvfb:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1280x900x24' tools/run.sh" >&2
+  exit 1
 fi
-echo "The program's main window is not built yet: only the study model, its file and its tests are." >&2
-exit 1
+lancador=()
+command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-run -G Ninja -DQRX_TESTS=OFF "${lancador[@]}" >/dev/null
+cmake --build build-run --target quorimex
+exec build-run/shell/quorimex "$@"

@@ -101,7 +101,7 @@ TEST_F(BMassa, OpensWithTheProductsInputsAndTrailingColumns) {
                              "coproduto", "Insumo Principal Crítico", "Rendimento", "Capac. Produção"};
     for (int c = 0; c < 11; ++c) {
         EXPECT_EQ(Celula(0, c), titulos[c]) << c;
-        if (c > 0) EXPECT_TRUE(Grade().GetCellBold(0, c)) << c;
+        if (c > 0) { EXPECT_TRUE(Grade().GetCellBold(0, c)) << c; }
     }
     for (int c = 6; c <= 10; ++c) EXPECT_EQ(Grade().GetColWidth(c), 1000) << c;
     EXPECT_EQ(Grade().GetColWidth(0), 200);

@@ -273,7 +273,7 @@ protected:
             texto.replace(p, 3, "\tBom\t");
         }
         Colar(*m_pFrame, v->Grade(), 1, bLinhas ? 2 : 4, texto, bTeclado);
-        if (bLinhas) EXPECT_EQ(v->Grade().GetCellText(long(b.linhas.size()), 2), b.linhas.back().szNome);
+        if (bLinhas) { EXPECT_EQ(v->Grade().GetCellText(long(b.linhas.size()), 2), b.linhas.back().szNome); }
         FecharGrade(bSalvarAntes);
     }
     // The mass balance opened from the study window.

@@ -482,7 +482,7 @@ TEST_F(Grade, RowsAreAddedToTheLimitAndNoneBeyond) {
         EXPECT_EQ(G().GetRow(), c.nLimite);
         EXPECT_EQ(G().GetCol(), 2);
         EXPECT_EQ(Doc().GetLista(c.nLista)->GetSize(), c.nLimite);
-        if (c.k == 1) EXPECT_EQ(Doc().m_pBalancoMassa->GetSize(), c.nLimite);
+        if (c.k == 1) { EXPECT_EQ(Doc().m_pBalancoMassa->GetSize(), c.nLimite); }
         {
             PromptsRoteirizados prompts;
             prompts.EsperarMensagem(IDP_MAXIMO_DADOS);

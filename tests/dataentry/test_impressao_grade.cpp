@@ -178,7 +178,7 @@ TEST_F(ImpressaoGrade, StudysHeaderAndPageNumberFollowTheirSwitches) {
         std::string t = servico.Pagina(1);
         std::size_t titulo = t.find("Laudo de Avaliação");
         EXPECT_EQ(titulo != std::string::npos, c.bTitulo) << c.bCabecalho << c.bRodape << "\n" << t;
-        if (c.bTitulo) EXPECT_LT(titulo, t.find("Empreendimento: Usina Boa Vista"));
+        if (c.bTitulo) { EXPECT_LT(titulo, t.find("Empreendimento: Usina Boa Vista")); }
     }
 }
 

@@ -149,7 +149,7 @@ TEST_P(ParametrosFaixa, ParticipacaoDe0A100EValoresNaoNegativos) {
         EXPECT_EQ(d.m_bAlterado, c.bAceito ? 1 : 0);
         Botao(d, IDCANCEL)->click();
     });
-    if (!c.bAceito) EXPECT_EQ(prompts.m_mensagens.at(0).texto, "Valor Inconsistente !");
+    if (!c.bAceito) { EXPECT_EQ(prompts.m_mensagens.at(0).texto, "Valor Inconsistente !"); }
     EXPECT_TRUE(NadaMudou());
 }
 

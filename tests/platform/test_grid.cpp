@@ -371,7 +371,7 @@ TEST_F(Grade, UsersWidenColumnsOnlyWithOption52) {
                         g.viewport()->mapToGlobal(QPointF(borda + 48, y)), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(g.viewport(), &mov);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(borda + 48, y));
-        if (opcao == 0) EXPECT_EQ(g.GetColWidth(1), 1440);
+        if (opcao == 0) { EXPECT_EQ(g.GetColWidth(1), 1440); }
         else EXPECT_NEAR(g.GetColWidth(1), 1440 + g.PixelsParaTwipsX(48), 20);
     }
 }

@@ -8,7 +8,9 @@
 #include "platform/Perfil.h"
 #include "support/PromptsRoteirizados.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -74,7 +76,7 @@ TEST_P(Fechar, TheSaveQuestionDecides) {
     EXPECT_EQ(DocTeste::Vivos(), c.bFechou ? 0 : 1);
     Ambiente::Esvaziar();
     EXPECT_EQ(Ativo() != nullptr, !c.bFechou);
-    if (!c.bFechou) EXPECT_TRUE(d->IsModified());
+    if (!c.bFechou) { EXPECT_TRUE(d->IsModified()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(TresRespostas, Fechar,
@@ -265,6 +267,103 @@ TEST_F(Molduras, MaximisedStatePassesToTheNextChild) {
     Ambiente::Esvaziar();
     ASSERT_EQ(Ativo(), primeiro);
     EXPECT_TRUE(primeiro->SubJanela()->isMaximized());
+}
+
+// The child active before the closed one takes its place, along the activation history and
+// not the creation order, maximised or not; a child closed while another is active changes
+// nothing.
+TEST_F(Molduras, ClosingTheActiveChildActivatesTheOneActiveBeforeIt) {
+    for (bool bMaximizadas : {false, true}) {
+        SCOPED_TRACE(bMaximizadas ? "maximised" : "normal");
+        std::vector<CMDIChildWnd*> filhos;
+        for (int i = 0; i < 4; ++i) {
+            amb.m_app.OpenDocumentFile("");
+            filhos.push_back(Ativo());
+            if (bMaximizadas) Ativo()->ActivateFrame(SW_SHOWMAXIMIZED);
+        }
+        CMDIChildWnd *a = filhos[0], *b = filhos[1], *c = filhos[2], *d = filhos[3];
+        for (CMDIChildWnd* f : {c, a, b}) amb.m_pPrincipal->MDIActivate(f); // history: d, c, a, b
+        b->DestroyWindow();
+        Ambiente::Esvaziar();
+        ASSERT_EQ(Ativo(), a) << "the one active before, not c or a made next to b";
+        EXPECT_EQ(amb.m_pPrincipal->AreaMDI()->activeSubWindow(), a->SubJanela());
+        EXPECT_EQ(a->SubJanela()->isMaximized(), bMaximizadas);
+        d->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), a) << "another child closed: the active one stays";
+        a->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), c);
+        c->OnClose();
+        Ambiente::Esvaziar();
+        EXPECT_EQ(Ativo(), nullptr);
+    }
+}
+
+// The recent-file list stands between "&Enviar..." and "Sai&r" however often the menu opens;
+// each entry is enabled and opens its own file; with no file the list's place shows, greyed.
+TEST_F(Molduras, RecentFilesStayInTheirPlaceEnabledAndEachOpensItsFile) {
+    amb.m_app.LoadStdProfileSettings(5);
+    auto abrirArquivo = [this] {
+        QMenu* m = amb.m_pPrincipal->Popup("&Arquivo");
+        EXPECT_NE(m, nullptr);
+        m->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        m->hide();
+        // The visible items from "&Enviar..." to "Sai&r".
+        QList<QAction*> trecho;
+        bool bDentro = false;
+        for (QAction* a : m->actions()) {
+            if (a->text() == "&Enviar...") bDentro = true;
+            if (bDentro && a->isVisible()) trecho.push_back(a);
+            if (a->text() == "Sai&r") break;
+        }
+        return trecho;
+    };
+    QList<QAction*> vazio = abrirArquivo();
+    ASSERT_EQ(vazio.size(), 5);
+    EXPECT_EQ(vazio[2]->text(), "Arquivo Recente");
+    EXPECT_FALSE(vazio[2]->isEnabled());
+
+    for (const char* nome : {"r1.qrx", "r2.qrx"}) {
+        std::FILE* f = std::fopen((pasta / nome).c_str(), "wb");
+        std::fclose(f);
+        amb.m_app.AddToRecentFileList(pasta / nome);
+    }
+    // The same menu opened three times.
+    QMenu* pArquivo = amb.m_pPrincipal->Popup("&Arquivo");
+    auto conferir = [&](const QList<QAction*>& trecho, const std::vector<std::string>& recentes) {
+        ASSERT_EQ(trecho.size(), 6);
+        EXPECT_EQ(trecho.front()->text(), "&Enviar...");
+        EXPECT_TRUE(trecho[1]->isSeparator());
+        EXPECT_TRUE(trecho[4]->isSeparator());
+        EXPECT_EQ(trecho.back()->text(), "Sai&r");
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(trecho[2 + k]->text().toStdString(), "&" + std::to_string(k + 1) + " " + recentes[k]);
+            EXPECT_TRUE(trecho[2 + k]->isEnabled()) << "entry " << k + 1;
+        }
+    };
+    const std::vector<std::string> recentes = amb.m_app.ArquivosRecentes();
+    ASSERT_EQ(recentes.size(), 2u);
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE("opening " + std::to_string(vez + 1));
+        conferir(abrirArquivo(), recentes);
+        EXPECT_EQ(amb.m_pPrincipal->Popup("&Arquivo"), pArquivo);
+    }
+    // Each entry opens its file, which then heads the list; closed again, the menu bar is the
+    // main frame's once more.
+    for (int k = 1; k >= 0; --k) {
+        const std::vector<std::string> agora = amb.m_app.ArquivosRecentes();
+        QList<QAction*> trecho = abrirArquivo();
+        conferir(trecho, agora);
+        if (trecho.size() != 6) return;
+        trecho[2 + k]->trigger();
+        CDocument* d = amb.m_app.Templates().front()->DocumentoAberto(agora[k]);
+        ASSERT_NE(d, nullptr) << agora[k];
+        EXPECT_EQ(amb.m_app.ArquivosRecentes().front(), agora[k]);
+        d->OnCloseDocument();
+        Ambiente::Esvaziar();
+    }
 }
 
 TEST_F(Molduras, ActivatingAnotherChildTellsBothViews) {

@@ -67,7 +67,7 @@ TEST_F(Perfil, BinaryOfTheWrongSizeFallsBack) {
     for (const Caso& c : casos) {
         Margens m{1700, 1440, 1700, 1440};
         EXPECT_EQ(perfil::LerBinarioFixo("Options", c.nome, &m, sizeof m), c.bAceito) << c.nome;
-        if (c.bAceito) EXPECT_EQ(m.esquerda, 0x04030201) << c.nome << ": the first 16 bytes";
+        if (c.bAceito) { EXPECT_EQ(m.esquerda, 0x04030201) << c.nome << ": the first 16 bytes"; }
         else EXPECT_EQ(m.esquerda, 1700) << c.nome << ": the default stands";
     }
     Margens m{1, 2, 3, 4};

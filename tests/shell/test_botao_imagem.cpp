@@ -94,7 +94,7 @@ TEST_F(BotaoImagem, DrawsIconAndBorderOfEachState) {
         QImage img = ok->grab().toImage();
         EXPECT_EQ(BordaDe(img), k.borda);
         QColor px = PixelIcone(img, k.estado == Estado::Pressionado);
-        if (k.bColorido) EXPECT_EQ(px.rgb(), verde.rgb());
+        if (k.bColorido) { EXPECT_EQ(px.rgb(), verde.rgb()); }
         else EXPECT_TRUE(Cinza(px)) << px.name().toStdString();
         if (k.estado == Estado::Desabilitado) {
             EXPECT_EQ(px.rgb(), Cor(QPalette::Dark)) << "embossed in the shadow colour";

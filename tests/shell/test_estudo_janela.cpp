@@ -18,6 +18,7 @@
 #include "shell/CPropriedadesDlg.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -374,6 +375,58 @@ TEST_F(EstudoJanela, TheDataEntryAndMassBalanceWindowsOpenInTheirSlots) {
     ASSERT_NE(dynamic_cast<CDadosFrame*>(doc->m_pFrameDados), nullptr);
     EXPECT_NE(dynamic_cast<CExibirDados*>(doc->m_pFrameDados->GetActiveView()), nullptr);
     EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0);
+}
+
+// 32843 is the Pareto-parameters command of the study window only: the id of the "Opções"
+// toolbar is no bar toggle, so while a data window is active it is disabled like every other
+// study command the data window does not re-post, and choosing it leaves the toolbar alone.
+TEST_F(EstudoJanela, TheParetoParametersCommandIsNoToolbarToggleAndWaitsForTheStudyWindow) {
+    CChildFrame* janela = AbrirEstudoComItens();
+    ASSERT_NE(janela, nullptr);
+    Substituir(ID_PARETTO_PARAMETROS);
+    CMainFrame* f = Principal();
+    auto habilitadoNaMoldura = [f](unsigned nId) {
+        CCmdUI ui;
+        ui.m_nID = nId;
+        ui.DoUpdate(f, true);
+        return ui.m_bEnabled;
+    };
+    ASSERT_EQ(f->MDIGetActive(), janela);
+    EXPECT_TRUE(habilitadoNaMoldura(ID_PARETTO_PARAMETROS)) << "the study window's own command";
+
+    janela->SendMessage(WM_COMMAND, ID_DADOS_PRODUTOS);
+    ASSERT_NE(m_pDoc->m_pFrameDados, nullptr);
+    ASSERT_EQ(f->MDIGetActive(), m_pDoc->m_pFrameDados);
+    for (unsigned nId : {unsigned(ID_PARETTO_PARAMETROS), unsigned(ID_ALIQUOTAS_IR_CS), unsigned(ID_CAPITAL_GIRO_PARAMETROS)})
+        EXPECT_FALSE(habilitadoNaMoldura(nId)) << nId;
+    f->SendMessage(WM_COMMAND, ID_PARETTO_PARAMETROS);
+    EXPECT_TRUE(f->Barra(ID_BARRA_OPCOES)->isVisibleTo(f));
+    EXPECT_EQ(m_execucoes[ID_PARETTO_PARAMETROS], 0);
+    // The menu item shows no check mark either.
+    f->AtualizarMenu(f->Popup("&Ferramentas"));
+    EXPECT_FALSE(f->Acao(ID_PARETTO_PARAMETROS)->isChecked());
+}
+
+// With studies A and B open, closing B's data window hands the activation back to B's study
+// window (the one active before it), maximised as the children are, never to study A.
+TEST_F(EstudoJanela, ClosingAStudysDataWindowActivatesThatStudysWindow) {
+    CChildFrame* a = m_pJanela;
+    CChildFrame* b = AbrirEstudoComItens();
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(a, b);
+    CMainFrame* f = Principal();
+    for (unsigned nDados : {unsigned(ID_DADOS_PRODUTOS), unsigned(ID_DADOS_INSUMOS_PRINCIPAIS)}) {
+        b->SendMessage(WM_COMMAND, nDados);
+        CFrameWnd* pGrade = m_pDoc->m_pFrameDados;
+        ASSERT_NE(pGrade, nullptr) << nDados;
+        ASSERT_EQ(f->MDIGetActive(), pGrade) << nDados;
+        pGrade->SendMessage(WM_CLOSE);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->MDIGetActive(), b) << nDados;
+        EXPECT_EQ(f->AreaMDI()->activeSubWindow(), b->SubJanela()) << nDados;
+        EXPECT_TRUE(b->SubJanela()->isMaximized()) << nDados;
+        EXPECT_EQ(f->GetActiveDocument(), m_pDoc) << nDados;
+    }
 }
 
 TEST_F(EstudoJanela, ScenarioCommandsSetTheScenarioThenOpenItsView) {

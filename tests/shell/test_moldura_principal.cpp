@@ -98,6 +98,33 @@ TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
     EXPECT_TRUE(f->Barra(ID_BARRA_EDICAO)->isVisibleTo(f));
 }
 
+// The bars of the "Exibir" menu show and hide by their ids, checked while they show; 32843,
+// the id of "Opções", is a study command and no toggle: with no study it is disabled and
+// leaves its bar alone.
+TEST_F(MolduraPrincipal, OnlyTheBarsOfTheViewMenuHaveToggles) {
+    CMainFrame* f = Iniciar();
+    ASSERT_NE(f, nullptr);
+    auto marcado = [f](unsigned nId) {
+        CCmdUI ui;
+        ui.m_nID = nId;
+        ui.DoUpdate(f, true);
+        return ui.m_bEnabled && ui.m_nCheck == 1;
+    };
+    for (unsigned id : std::initializer_list<unsigned>{ID_BARRA_PADRAO, ID_BARRA_EDICAO, ID_BARRA_CALCULO, ID_BARRA_FORMATACAO, ID_VIEW_STATUS_BAR}) {
+        QWidget* b = id == ID_VIEW_STATUS_BAR ? static_cast<QWidget*>(f->statusBar()) : f->Barra(id);
+        ASSERT_NE(b, nullptr) << id;
+        EXPECT_TRUE(marcado(id)) << id;
+        f->SendMessage(WM_COMMAND, id);
+        EXPECT_FALSE(b->isVisibleTo(f)) << id;
+        EXPECT_FALSE(marcado(id)) << id;
+        f->SendMessage(WM_COMMAND, id);
+        EXPECT_TRUE(b->isVisibleTo(f)) << id;
+    }
+    EXPECT_FALSE(Habilitado(f, ID_BARRA_OPCOES));
+    f->SendMessage(WM_COMMAND, ID_BARRA_OPCOES);
+    EXPECT_TRUE(f->Barra(ID_BARRA_OPCOES)->isVisibleTo(f));
+}
+
 TEST_F(MolduraPrincipal, TheHelpMenuGetsTheTipItemOnceAndAMenuWithoutOneGetsItsOwn) {
     CMainFrame* f = Iniciar();
     ASSERT_NE(f, nullptr);
