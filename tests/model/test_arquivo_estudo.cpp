@@ -196,7 +196,8 @@ TEST_F(AbrirEstudo, ArquivosQueNaoSaoEstudos) {
         if (c.mensagem292) {
             ASSERT_EQ(prompts.m_mensagens.size(), 1u);
             EXPECT_EQ(prompts.m_mensagens[0].texto, "Formato de Arquivo Inválido!");
-            EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK));
+            // A plain OK box: the framework gives it the warning icon.
+            EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK | MB_ICONEXCLAMATION));
         }
     }
     CQuorimexDoc d;
