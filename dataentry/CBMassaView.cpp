@@ -104,7 +104,7 @@ void CBMassaView::OnInitialUpdate() {
         m_wndGrade.SetRows(m_nLinhas + 1);
         m_wndGrade.SetFixedCols(2);
         CabecalhoColunasFixas("Produto", r, TIPO_DADO_PRODUTOS);
-        m_wndGrade.SetRowHeight(0, 2 * m_wndGrade.GetRowHeight(0));
+        CabecalhoDuasLinhas();
         EstiloGrade();
         NumerarLinhas(m_nLinhas);
     }
@@ -136,6 +136,7 @@ void CBMassaView::OnInitialUpdate() {
         m_wndGrade.SetCellBold(0, c, true);
         m_wndGrade.SetColWidth(c, kLarguraColuna);
     }
+    AcomodarTitulos();
     for (int l = 1; l <= m_nLinhas; ++l)
         for (long c : {long(ColunaRendimento()), long(ColunaCapacidade())}) m_wndGrade.SetCellBackColor(l, c, kCorDerivada);
 

@@ -116,9 +116,7 @@ void CExibirDados::OnInitialUpdate() {
     m_wndGrade.SetCols(m_nColunas + COLUNAS_FIXAS_GRADE);
     m_wndGrade.SetRows(std::max(m_nLinhas, 0) + 1);
     m_wndGrade.SetFixedCols(2);
-    // The header row is two lines tall and its titles wrap into it.
-    m_wndGrade.SetRowHeight(0, 2 * m_wndGrade.GetRowHeight(0));
-    m_wndGrade.SetWordWrap(true);
+    CabecalhoDuasLinhas();
 
     const bool bTabela = k >= 0 && k < NUM_TIPOS_TABELA;
     CabecalhoColunasFixas(k >= 1 && k <= NUM_TIPOS_DADO ? g_szTitulosTipoDado[k] : "", r, bTabela ? k : -1);
@@ -129,6 +127,7 @@ void CExibirDados::OnInitialUpdate() {
         m_wndGrade.SetColWidth(i + COLUNAS_FIXAS_GRADE,
                                ColunaOculta(k, i) || !bTabela ? 0 : r.anLarguraColuna[i][k]);
     }
+    AcomodarTitulos();
     PintarDerivadas(1, m_nLinhas);
     NumerarLinhas(m_nLinhas);
 

@@ -69,6 +69,16 @@ void CGradeDadosView::EstiloGrade() {
     m_wndGrade.SetColor18(GetSysColor(COLOR_WINDOW));
 }
 
+void CGradeDadosView::CabecalhoDuasLinhas() {
+    m_wndGrade.SetRowHeight(0, 2 * m_wndGrade.GetRowHeight(0));
+    m_wndGrade.SetWordWrap(true);
+}
+
+void CGradeDadosView::AcomodarTitulos() {
+    const long nTitulos = m_wndGrade.AlturaTextoLinha(0);
+    if (nTitulos > m_wndGrade.GetRowHeight(0)) m_wndGrade.SetRowHeight(0, nTitulos);
+}
+
 void CGradeDadosView::OnSize(unsigned, int cx, int cy) { m_wndGrade.setGeometry(0, 0, cx, cy); }
 
 void CGradeDadosView::EsconderBotoesBarra(std::initializer_list<unsigned> ids) {

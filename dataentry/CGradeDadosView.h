@@ -121,6 +121,11 @@ protected:
     void CabecalhoColunasFixas(const std::string& tituloNome, const RegistroEstudo& r, int nTipo);
     // Columns the user may resize, and the grid's lines and background in the system's colours.
     void EstiloGrade();
+    // The header row two lines tall, its titles wrapping into it.
+    void CabecalhoDuasLinhas();
+    // Once the titles and widths are in: where two lines do not hold a title in the grid's
+    // font, the header row is as tall as its longest title.
+    void AcomodarTitulos();
 
     bool m_bPreenchendo = false;
     // The study's modified flag apart from this grid's edits (kept through a No at closing).

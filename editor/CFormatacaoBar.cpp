@@ -522,12 +522,41 @@ void CFormatacaoBar::SincronizarComVista() {
     nm.cf.cbSize = sizeof(CHARFORMAT);
     long nResultado = 0;
     m_pDono->OnCmdMsg(ID_BARRA, NF_OBTER_FORMATO, &nm, &nResultado, nullptr);
+    MostrarBotoes(nResultado ? &nm.cf : nullptr);
     if (nResultado == 0) return;
     if ((nm.cf.dwMask & CFM_FACE) && (nm.cf.dwMask & CFM_CHARSET))
         m_comboNome.SelecionarFonte(FaceDe(nm.cf), nm.cf.bCharSet);
     else
         m_comboNome.DefinirTexto({}, false);
     m_comboTamanho.DefinirTamanho((nm.cf.dwMask & CFM_SIZE) ? nm.cf.yHeight : -1);
+}
+
+void CFormatacaoBar::MostrarBotoes(const CHARFORMAT* pcf) {
+    if (!m_pBarra) return;
+    // Asks whether a window sets a button's check, without touching the button.
+    struct Pergunta : CCmdUI {
+        void SetCheck(int n) override {
+            CCmdUI::SetCheck(n);
+            bMarcou = true;
+        }
+        bool bMarcou = false;
+    };
+    // An effect has its mask's bit.
+    auto efeito = [pcf](unsigned nBit) { return pcf && (pcf->dwMask & nBit) && (pcf->dwEffects & nBit); };
+    for (QAction* a : m_pBarra->actions()) {
+        const unsigned nId = a->data().toUInt();
+        if (a->isSeparator() || nId == 0 || nId == IDC_NOME_FONTE || nId == IDC_TAMANHO_FONTE) continue;
+        Pergunta ui;
+        ui.m_nID = nId;
+        ui.DoUpdate(m_pDono, false);
+        if (ui.bMarcou) continue; // that window's own check stands (it is set right after)
+        const bool b = nId == ID_NEGRITO ? efeito(CFM_BOLD)
+                       : nId == ID_ITALICO ? efeito(CFM_ITALIC)
+                       : nId == ID_SUBLINHADO && efeito(CFM_UNDERLINE);
+        if (a->isChecked() == b) continue;
+        a->setCheckable(true);
+        a->setChecked(b);
+    }
 }
 
 long CFormatacaoBar::NotificarDono(int nCodigo) {

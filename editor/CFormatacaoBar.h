@@ -125,6 +125,8 @@ public:
 class CFormatacaoBar : public CWnd {
 public:
     enum : unsigned { ID_BARRA = 32839, IDC_NOME_FONTE = 200, IDC_TAMANHO_FONTE = 202 };
+    // The character buttons the main frame puts on the bar.
+    enum : unsigned { ID_NEGRITO = 32823, ID_ITALICO = 32824, ID_SUBLINHADO = 32825 };
 
     CFormatacaoBar();
     ~CFormatacaoBar() override;
@@ -154,6 +156,10 @@ public:
     CComboTamanhoFonte m_comboTamanho;
 
 private:
+    // The buttons no window sets the check of show the active view's answer (pcf; null for
+    // none): bold, italic and underline from its effects, every other one unpressed.
+    void MostrarBotoes(const CHARFORMAT* pcf);
+
     QPointer<QToolBar> m_pBarra;
     CCmdTarget* m_pDono = nullptr;
 };

@@ -28,6 +28,13 @@ public:
 PromptsSemTela g_semTela;
 ServicoPrompts* g_servico = &g_semTela;
 
+// The box as the framework shows it: one that has only an OK button and asks for no icon
+// gets the warning icon; any other keeps what it asks for (a question without one has none).
+int Mostrar(PedidoMensagem p) {
+    if ((p.nTipo & MB_TYPEMASK) == MB_OK && (p.nTipo & MB_ICONMASK) == 0) p.nTipo |= MB_ICONEXCLAMATION;
+    return g_servico->mensagem(p);
+}
+
 } // namespace
 
 namespace prompts {
@@ -44,14 +51,14 @@ int AfxMessageBox(unsigned nIdTexto, unsigned nTipo) {
     p.nIdTexto = nIdTexto;
     p.texto = CarregarString(nIdTexto);
     p.nTipo = nTipo;
-    return prompts::atual().mensagem(p);
+    return Mostrar(std::move(p));
 }
 
 int AfxMessageBox(const std::string& texto, unsigned nTipo) {
     PedidoMensagem p;
     p.texto = texto;
     p.nTipo = nTipo;
-    return prompts::atual().mensagem(p);
+    return Mostrar(std::move(p));
 }
 
 namespace {
@@ -60,7 +67,7 @@ int MensagemFormatada(unsigned nIdTexto, std::string texto, unsigned nTipo) {
     p.nIdTexto = nIdTexto;
     p.texto = std::move(texto);
     p.nTipo = nTipo;
-    return prompts::atual().mensagem(p);
+    return Mostrar(std::move(p));
 }
 } // namespace
 

@@ -62,7 +62,8 @@ ServicoPrompts* instalar(ServicoPrompts* servico);
 ServicoPrompts& atual();
 } // namespace prompts
 
-// A message box with a string-table text or with a text of its own.
+// A message box with a string-table text or with a text of its own. A box with only an OK
+// button that names no icon shows the warning icon; every other box shows the icon it names.
 int AfxMessageBox(unsigned nIdTexto, unsigned nTipo = MB_OK);
 int AfxMessageBox(const std::string& texto, unsigned nTipo = MB_OK);
 // A message box with a string-table text whose "%1" is replaced by the argument.

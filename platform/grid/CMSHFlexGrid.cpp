@@ -687,6 +687,39 @@ int CMSHFlexGrid::AlinhamentoQt(long c, const std::string& texto) const {
     return flags | horizontal[a / 3] | vertical[a % 3];
 }
 
+QFont CMSHFlexGrid::FonteCelula(const Celula& cel) const {
+    QFont f = font();
+    if (cel.estilo & ESTILO_NEGRITO) f.setBold(true);
+    if (cel.estilo & ESTILO_ITALICO) f.setItalic(true);
+    if (cel.estilo & ESTILO_SUBLINHADO) f.setUnderline(true);
+    return f;
+}
+
+long CMSHFlexGrid::AlturaTextoLinha(long r) const {
+    if (r < 0 || r >= GetRows()) return 0;
+    CalcularGeometria();
+    int nAltura = 0; // pixels of the tallest cell
+    for (long c = 0; c < m_nColunas; ++c) {
+        const Celula& cel = m_linhas[size_t(r)].celulas[size_t(c)];
+        if (cel.texto.empty() || MesclaHorizontal(r, c)) continue;
+        long r0, c0, r1, c1;
+        GetMergedRange(r, c, r0, c0, r1, c1);
+        const int nLargura = m_xColunas[size_t(c1) + 1] - m_xColunas[size_t(c0)];
+        if (nLargura == 0) continue;
+        // Measured as the cell is painted: in its text rectangle, on the viewport's device.
+        const QRect celula(0, 0, nLargura, 1 << 20); // taller than any text
+        const QRect texto = RetanguloTexto(celula);
+        const int flags = m_bQuebrarLinhas ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QFontMetrics fm(FonteCelula(cel), viewport());
+        const int nTexto = fm.boundingRect(texto, flags, QString::fromStdString(cel.texto)).height();
+        nAltura = std::max(nAltura, nTexto + celula.height() - texto.height());
+    }
+    if (nAltura == 0) return 0;
+    long nTwips = PixelsParaTwipsY(nAltura);
+    while (TwipsParaPixelsY(nTwips) < nAltura) ++nTwips;
+    return nTwips;
+}
+
 void CMSHFlexGrid::paintEvent(QPaintEvent*) {
     m_bPinturaPendente = false;
     QPainter p(viewport());
@@ -739,13 +772,9 @@ void CMSHFlexGrid::DesenharBloco(QPainter& p, const Intervalo& b, const QRect& r
     p.fillRect(ret, fundo);
 
     if (!cel.texto.empty()) {
-        QFont f = font();
-        if (cel.estilo & ESTILO_NEGRITO) f.setBold(true);
-        if (cel.estilo & ESTILO_ITALICO) f.setItalic(true);
-        if (cel.estilo & ESTILO_SUBLINHADO) f.setUnderline(true);
-        p.setFont(f);
+        p.setFont(FonteCelula(cel));
         p.setPen(texto);
-        const QRect rcTexto = ret.adjusted(2, 1, -3, -1);
+        const QRect rcTexto = RetanguloTexto(ret);
         const QString s = QString::fromStdString(cel.texto);
         int flags = AlinhamentoQt(b.c0, cel.texto);
         // Wrapped text taller than its cell shows its first lines rather than its middle.

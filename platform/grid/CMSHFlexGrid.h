@@ -176,6 +176,14 @@ public:
     COleFont GetFont() const { return COleFont(font()); }
     void SetFont(const COleFont& fonte) { setFont(fonte.fonte()); }
 
+    // Where a cell's text goes inside the cell's rectangle (pixels), clear of the lines at its
+    // right and bottom edges.
+    static QRect RetanguloTexto(const QRect& celula) { return celula.adjusted(2, 1, -3, -1); }
+    // Twips a row needs to show each visible cell's text whole in its column (a merged block in
+    // its block's width) with the cell's own font, wrapped when word wrap is on; 0 for a row
+    // without text.
+    long AlturaTextoLinha(long nLinha) const;
+
     // Twips and pixels at this grid's logical DPI.
     int TwipsParaPixelsX(long nTwips) const;
     int TwipsParaPixelsY(long nTwips) const;
@@ -265,6 +273,8 @@ private:
     void DesenharBloco(QPainter& p, const Intervalo& bloco, const QRect& retangulo);
     bool Selecionada(long r, long c) const;
     int AlinhamentoQt(long c, const std::string& texto) const;
+    // The grid's font with the cell's bold, italic and underline.
+    QFont FonteCelula(const Celula& cel) const;
 
     long ProximaLinhaVisivel(long r, int passo) const;
     long ProximaColunaVisivel(long c, int passo) const;

@@ -545,6 +545,7 @@ TEST_F(Grade, DeletingAProductTakesItsMassBalanceRecordAndTheLastRowStays) {
         prompts.EsperarMensagem(0, IDNO);
         view->ExcluirLinha();
         EXPECT_EQ(prompts.m_mensagens.back().texto, "Deseja excluir o dado 0002 ?");
+        EXPECT_EQ(prompts.m_mensagens.back().nTipo, unsigned(MB_YESNO)) << "a question without an icon";
     }
     EXPECT_EQ(view->m_nLinhas, 3);
     {

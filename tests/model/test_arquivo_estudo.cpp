@@ -202,7 +202,8 @@ TEST_F(AbrirEstudo, ArquivosQueNaoSaoEstudos) {
         EXPECT_FALSE(d.OnOpenDocument(pasta / "x.qrx")) << c.nome;
         ASSERT_EQ(prompts.m_mensagens.size(), 1u) << c.nome;
         EXPECT_EQ(prompts.m_mensagens[0].texto, "Formato de Arquivo Inválido!");
-        EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK));
+        // A plain OK box: the framework gives it the warning icon.
+        EXPECT_EQ(prompts.m_mensagens[0].nTipo, unsigned(MB_OK | MB_ICONEXCLAMATION));
         EXPECT_EQ(LerBytes(pasta / "x.qrx"), c.bytes) << "nothing is written";
     }
 }

@@ -558,3 +558,49 @@ TEST_F(Grade, FixedColumnsStayPaintedWhenScrolledSideways) {
 }
 
 } // namespace
+
+namespace {
+
+// The height a row's texts need: the tallest visible cell, its text wrapped in its column (a
+// merged block in the block's width) only while word wrap is on.
+TEST_F(Grade, RowTextHeightIsTheTallestWrappedCell) {
+    g.SetRows(2);
+    g.SetCols(4);
+    for (long c = 0; c < 4; ++c) {
+        g.SetCellText(0, c, "");
+        g.SetColWidth(c, 600);
+    }
+    const QFontMetrics fm(g.font(), g.viewport());
+    auto linhas = [&] { return double(g.TwipsParaPixelsY(g.AlturaTextoLinha(0)) - 2) / fm.lineSpacing(); };
+    EXPECT_EQ(g.AlturaTextoLinha(0), 0) << "no text";
+
+    g.SetCellText(0, 1, "Ano");
+    EXPECT_NEAR(linhas(), 1, 0.35);
+    // Three words that fit one by one in the column, not two together.
+    g.SetCellText(0, 2, "Mmmm Mmmm Mmmm");
+    g.SetColWidth(2, g.PixelsParaTwipsX(fm.horizontalAdvance("Mmmm") + 8));
+    EXPECT_NEAR(linhas(), 1, 0.35) << "word wrap off: one line";
+    g.SetWordWrap(true);
+    EXPECT_NEAR(linhas(), 3, 0.35);
+    // Bold words are wider: the same text needs no fewer lines.
+    g.SetCellBold(0, 2, true);
+    EXPECT_GE(linhas(), 2.65);
+    g.SetCellBold(0, 2, false);
+
+    // Joined with its equal neighbour the text has twice the width.
+    g.SetCellText(0, 3, "Mmmm Mmmm Mmmm");
+    g.SetColWidth(3, g.GetColWidth(2));
+    g.SetMergeCells(CMSHFlexGrid::MERGE_FREE);
+    g.SetMergeRow(0, true);
+    EXPECT_NEAR(linhas(), 2, 0.35);
+    g.SetMergeRow(0, false);
+
+    // A hidden column counts for nothing.
+    g.SetColWidth(2, 0);
+    g.SetColWidth(3, 0);
+    EXPECT_NEAR(linhas(), 1, 0.35);
+    EXPECT_EQ(g.AlturaTextoLinha(1), g.AlturaTextoLinha(0)) << "the fixture's one-line texts";
+    EXPECT_EQ(g.AlturaTextoLinha(7), 0) << "no such row";
+}
+
+} // namespace

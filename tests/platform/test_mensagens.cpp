@@ -28,6 +28,30 @@ TEST(Mensagens, BoxesByIdOrTextAreAnsweredByTheTest) {
     EXPECT_EQ(prompts.m_mensagens[2].texto, "Deseja salvar as alterações em a.qrx?");
 }
 
+// As the framework shows them: a box with only an OK button that names no icon gets the warning
+// icon, whichever way it is asked; any other box keeps what it names (a question none).
+TEST(Mensagens, AnOkOnlyBoxWithoutAnIconGetsTheWarningIcon) {
+    const struct {
+        unsigned nPedido, nMostrado;
+    } casos[] = {
+        {MB_OK, MB_OK | MB_ICONEXCLAMATION},
+        {MB_OK | MB_ICONINFORMATION, MB_OK | MB_ICONINFORMATION},
+        {MB_OK | MB_ICONSTOP, MB_OK | MB_ICONSTOP},
+        {MB_OKCANCEL, MB_OKCANCEL},
+        {MB_YESNO, MB_YESNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, MB_YESNOCANCEL | MB_DEFBUTTON2},
+    };
+    for (const auto& c : casos) {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_PRODUTO_NECESSARIO).EsperarMensagem(0).EsperarMensagem(IDP_PERGUNTA_SALVAR);
+        AfxMessageBox(IDP_PRODUTO_NECESSARIO, c.nPedido);
+        AfxMessageBox("Deseja excluir o dado 0002 ?", c.nPedido);
+        AfxFormatMessageBox(IDP_PERGUNTA_SALVAR, "a.qrx", c.nPedido);
+        ASSERT_EQ(prompts.m_mensagens.size(), 3u);
+        for (const PedidoMensagem& p : prompts.m_mensagens) EXPECT_EQ(p.nTipo, c.nMostrado) << c.nPedido;
+    }
+}
+
 struct CasoCaixa {
     unsigned nTipo;
     std::vector<std::string> botoes;

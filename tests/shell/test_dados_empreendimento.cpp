@@ -153,6 +153,10 @@ TEST_F(DadosEmpreendimento, VerificacoesEmOrdemDeixamORegistroIntacto) {
     });
     EXPECT_EQ(r, IDCANCEL);
     EXPECT_TRUE(RegistroIntacto());
+    // Plain OK boxes: the framework gives them its warning icon.
+    ASSERT_EQ(prompts.m_mensagens.size(), 3u);
+    for (const PedidoMensagem& p : prompts.m_mensagens)
+        EXPECT_EQ(p.nTipo, unsigned(MB_OK | MB_ICONEXCLAMATION)) << p.nIdTexto;
 }
 
 struct CasoHorizonte {
@@ -175,6 +179,7 @@ TEST_P(HorizonteTaxas, RecusaQuandoAlgumCenarioPassaDe120Anos) {
     });
     EXPECT_EQ(r, c.bAceito ? IDOK : IDCANCEL);
     EXPECT_EQ(RegistroIntacto(), !c.bAceito);
+    for (const PedidoMensagem& p : prompts.m_mensagens) EXPECT_EQ(p.nTipo, unsigned(MB_OK | MB_ICONEXCLAMATION));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, HorizonteTaxas,

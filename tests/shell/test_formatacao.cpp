@@ -6,6 +6,9 @@
 
 #include "ProgramaEstudo.h"
 #include "shell/CEstudo1View.h"
+#include "support/PastaTemporaria.h"
+
+#include <QAction>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -16,7 +19,10 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -294,6 +300,36 @@ TEST_F(FormatacaoBar, TheIdleQuestionSetsTheBoxesFromTheAnswer) {
     EXPECT_EQ(m_dono.m_nPerguntas, n);
 }
 
+// Buttons no window sets the check of show the answer's effects (bold, italic, underline) or
+// stand unpressed; a button a window updates keeps that window's check.
+TEST_F(FormatacaoBar, ButtonsWithoutAnUpdaterShowTheAnswersEffects) {
+    std::map<unsigned, QAction*> botoes;
+    for (unsigned nId : {32823u, 32824u, 32825u, 32827u}) {
+        QAction* a = m_pToolbar->addAction(QString::number(nId));
+        a->setData(nId);
+        a->setCheckable(true);
+        a->setChecked(true); // as the window before left them
+        botoes[nId] = a;
+    }
+    // The italic button has a window of its own that presses it.
+    MapaDe(&m_dono).Atualizar(32824, [](CCmdUI* ui) { ui->SetCheck(1); });
+    m_dono.m_resposta.dwEffects = CFE_AUTOCOLOR | CFM_BOLD;
+    m_barra.OnUpdateCmdUI();
+    const std::map<unsigned, bool> esperado = {{32823, true}, {32824, true}, {32825, false}, {32827, false}};
+    for (auto [nId, b] : esperado) EXPECT_EQ(botoes[nId]->isChecked(), b) << nId;
+
+    // Bold in the effects counts only where the mask says so; no answer presses nothing.
+    m_dono.m_resposta.dwMask &= ~CFM_BOLD;
+    m_barra.OnUpdateCmdUI();
+    EXPECT_FALSE(botoes[32823]->isChecked());
+    m_dono.m_resposta.dwMask |= CFM_BOLD | CFM_UNDERLINE;
+    m_dono.m_resposta.dwEffects = CFM_BOLD | CFM_UNDERLINE;
+    m_dono.m_bResponder = false;
+    m_barra.OnUpdateCmdUI();
+    for (unsigned nId : {32823u, 32825u, 32827u}) EXPECT_FALSE(botoes[nId]->isChecked()) << nId;
+    EXPECT_TRUE(botoes[32824]->isChecked());
+}
+
 TEST_F(FormatacaoBar, OpeningTheSizeListListsTheFacesSizes) {
     m_barra.m_comboNome.setEditText("Courier New");
     m_barra.m_comboTamanho.setEditText("11");
@@ -383,6 +419,36 @@ TEST_F(FormatacaoPrograma, TheIdleUpdateShowsTheMainFramesDefaultThenTheSummarys
     Principal()->OnFontChange();
     EXPECT_NE(barra.m_dcImpressora, nullptr);
     EXPECT_GT(barra.m_comboNome.count(), 0);
+}
+
+// A data window whose lists cannot be read closes; the summary view is active again and the
+// bar shows its format: no character button stays pressed from the window that went.
+TEST_F(FormatacaoPrograma, AfterAFailedLoadClosesTheBarShowsTheActiveViewsFormat) {
+    const char* fixtures = std::getenv("QRX_FIXTURES");
+    const std::string caminho = m_pasta / "itens.qrx";
+    GravarBytes(caminho, LerBytes(std::string(fixtures ? fixtures : "tests/fixtures") + "/estudo_2p_1i.qrx"));
+    auto* doc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(caminho));
+    ASSERT_NE(doc, nullptr);
+    CChildFrame* janela = JanelasEstudo().back();
+    std::filesystem::resize_file(caminho, sizeof(RegistroEstudo) + 100); // the lists are gone
+    m_prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
+    janela->SendMessage(WM_COMMAND, ID_DADOS_PRODUTOS);
+    CFrameWnd* dados = doc->m_pFrameDados;
+    ASSERT_NE(dados, nullptr);
+    m_pApp->OnIdle(0);
+    for (unsigned nId : {32823u, 32824u, 32825u}) { // whatever the window leaves pressed
+        Principal()->Acao(nId)->setCheckable(true);
+        Principal()->Acao(nId)->setChecked(true);
+    }
+    dados->SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doc->m_pFrameDados, nullptr);
+    ASSERT_NE(Principal()->MDIGetActive(), nullptr);
+    ASSERT_NE(dynamic_cast<CEstudo1View*>(Principal()->MDIGetActive()->GetActiveView()), nullptr);
+    m_pApp->OnIdle(0);
+    for (unsigned nId : {32823u, 32824u, 32825u})
+        EXPECT_FALSE(Principal()->Acao(nId)->isChecked()) << nId;
+    EXPECT_EQ(Principal()->m_wndFormatacao.m_comboTamanho.currentText().toStdString(), "10");
 }
 
 } // namespace

@@ -327,6 +327,37 @@ TEST_F(PropriedadesDlg, DataQueNaoEDoCalendarioMostraHojeEFicaComoEstava) {
     EXPECT_EQ(std::string(doc.m_pEstudo->szDataCriacao), "31/02/20");
 }
 
+// The picker shows the creation date whole in the long format, whichever day has the longest
+// name (with QRX_CAPTURAS set, the dialog is also written there as a picture).
+TEST_F(PropriedadesDlg, ADataDeCriacaoApareceInteira) {
+    ExecucaoRoteirizada execucao([&](CDialog& d) {
+        QDateEdit* data = Data(d);
+        auto* linha = data->findChild<QLineEdit*>();
+        EXPECT_NE(linha, nullptr);
+        if (!linha) return IDCANCEL;
+        d.show();
+        QDate maisLonga;
+        int nMaisLonga = 0;
+        for (QDate q(2026, 1, 1); q.year() == 2026; q = q.addDays(1)) {
+            const int n = linha->fontMetrics().horizontalAdvance(data->locale().toString(q, data->displayFormat()));
+            if (n > nMaisLonga) {
+                nMaisLonga = n;
+                maisLonga = q;
+            }
+        }
+        data->setDate(maisLonga);
+        const QString texto = linha->text();
+        EXPECT_TRUE(texto.contains("2026")) << texto.toStdString();
+        // The line's own inner margins (two pixels either side) and the caret's.
+        EXPECT_LE(linha->fontMetrics().horizontalAdvance(texto) + 6, linha->contentsRect().width())
+            << texto.toStdString();
+        const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+        if (!pasta.isEmpty()) d.grab().save(QString::fromLocal8Bit(pasta) + "/propriedades.png");
+        return IDCANCEL;
+    });
+    dlg.DoModal();
+}
+
 struct Limite {
     unsigned nId;
     int nMax;
