@@ -13,7 +13,8 @@ extern const char* const g_szTituloCalculosConcluidos;
 // Rounds of the economic value's repetition after the first value of a scenario, at
 // most. The repetition ends by itself at the first round that does not grow; a combined
 // marginal tax of 99,9 % takes some tens of thousands of rounds to get there. The bound
-// only ends data that would creep up for ever (a tax of 100 % or more).
+// only ends values that would creep up for tens of millions of rounds (a marginal tax a
+// hair's breadth below 100 %).
 constexpr int MAX_REPETICOES_VALOR_ECONOMICO = 1000000;
 
 class CModuloCalculo {
