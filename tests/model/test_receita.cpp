@@ -28,8 +28,11 @@ TEST(Potencias, NenhumaBaseSeConfundeComOVazio) {
         for (double b : c.adAntes)
             for (int k : {0, 3, 10}) {
                 const double d = pot(b, k);
-                if (std::isnan(b) && k > 0) EXPECT_TRUE(std::isnan(d)) << k;
-                else EXPECT_EQ(d, std::pow(b, double(k))) << b << "^" << k;
+                if (std::isnan(b) && k > 0) {
+                    EXPECT_TRUE(std::isnan(d)) << k;
+                } else {
+                    EXPECT_EQ(d, std::pow(b, double(k))) << b << "^" << k;
+                }
             }
         EXPECT_EQ(pot(2.0, 5), 32.0);
         EXPECT_TRUE(std::isnan(pot(dNanFF, 5)));
