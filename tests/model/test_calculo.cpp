@@ -383,6 +383,18 @@ TEST_F(Calculo, EstudoComValoresDanificadosCalculaSemCair) {
     EXPECT_TRUE(std::isnan(r.dValorReedicao));
     EXPECT_EQ(calculo.m_strLog, LogCompleto("[           0,0]"));
     for (int s = 0; s < NUM_CENARIOS; ++s) EXPECT_TRUE(std::isnan(r.adValorEconomico[s])) << s;
+
+    // The study's own rates, values and lives damaged as well (lives of -1).
+    auto Danificar = [](void* pDe, const void* pAte, std::size_t nUltimo) {
+        std::memset(pDe, 0xFF, std::size_t(static_cast<const char*>(pAte) - static_cast<char*>(pDe)) + nUltimo);
+    };
+    Danificar(&r.dTaxaRemuneracao, &r.dAliquotaReservada, sizeof(double));
+    Danificar(&r.dPrecoTerreno, &r.nVidaMaquinas, sizeof(int));
+    Danificar(&r.dPercEdificacoes, &r.dCustoManutencaoPredeterminado, sizeof(double));
+    CalculoRegistrado outro;
+    outro.m_pDoc = &doc;
+    ASSERT_TRUE(outro.ExecutarCalculo());
+    EXPECT_TRUE(std::isnan(r.dValorReedicao));
 }
 
 // ---- opening and the second press ----
