@@ -329,11 +329,9 @@ void CBMassaView::OnKillfocusEdicao() {
         std::string t;
         for (char ch : texto)
             if (ch != '.') t += ch;
+        // The number read is stored; the cell shows it with six decimals.
         double d = 0;
         LerValorCString(t, d);
-        const std::string mostrado = TextoCoeficiente(d);
-        // What the cell shows is what is stored.
-        LerValorCString(mostrado, d);
         GravarNumero(r, c, d);
         bValor = d != dAntes;
         if (bValor) CalcularRendimento(r);
@@ -426,7 +424,6 @@ void CBMassaView::ColarLinha(long r, long c0, const LinhaColagem& campos, bool& 
         if (!GravarNomeUnidade(*p, r, c, campo)) {
             double d = 0;
             LerValorCString(campo, d);
-            LerValorCString(TextoCoeficiente(d), d);
             GravarNumero(int(r), int(c), d);
         }
         CalcularRendimento(int(r));

@@ -132,8 +132,8 @@ void CDadosDepreciacaoDlg::AtualizarLista() {
     const std::string celulas[4][2] = {
         {FormatarValor(M, 0), FormatarValor(E, 0)},
         {FormatarComVirgula("%i", r.nVidaMaquinas), FormatarComVirgula("%i", r.nVidaEdificacoes)},
-        // Shown decimals are cut like every number the program shows (100/6 reads 16,66%).
-        {FormatarValorPercentual(Taxa(r.nVidaMaquinas), 2, 1), FormatarValorPercentual(Taxa(r.nVidaEdificacoes), 2, 1)},
+        // "%2.2f%%" rounds as printf does (100/6 reads 16,67%).
+        {FormatarComVirgula("%2.2f%%", Taxa(r.nVidaMaquinas)), FormatarComVirgula("%2.2f%%", Taxa(r.nVidaEdificacoes))},
         {FormatarValor(AM, 0), FormatarValor(AE, 0)},
     };
     for (int l = 0; l < 4 && l < lista->topLevelItemCount(); ++l)

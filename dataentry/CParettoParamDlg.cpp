@@ -20,11 +20,7 @@ constexpr int LIMITE_EDITOR = 6;
 const char* const kValorInconsistente = "Valor Inconsistente !";
 
 // A threshold as its cell shows it: "%6.2f" with the decimal comma, without leading blanks.
-std::string TextoLimite(double d) {
-    std::string s = FormatarComVirgula("%6.2f", d);
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
-}
+std::string TextoLimite(double d) { return FormatarComVirgulaSemBrancos("%6.2f", d); }
 
 } // namespace
 

@@ -120,8 +120,7 @@ bool CModuloCalculo::VerificarCapacidade() {
     return true;
 }
 
-double CModuloCalculo::ValorEconomicoCenario(int nCenario, double dTaxa, int nAnos) {
-    if (!m_pDoc->CalcularFluxoCaixa(nCenario, m_tabela)) return 0.0;
+double CModuloCalculo::ValorEconomicoTabela(double dTaxa, int nAnos) const {
     double dCapitalGiro = 0.0;
     for (int y = 0; y < nAnos; ++y) dCapitalGiro += m_tabela[FC_CAPITAL_GIRO][y];
     // The working capital leaves at its present value and comes back, undiscounted in
@@ -142,15 +141,21 @@ void CModuloCalculo::CalcularValorEconomico() {
         const double dTaxa = CalcularTaxaComposta(r.dTaxaRemuneracao, r.dTaxaRisco, r.dVariacaoRisco, s);
         const int N = m_pDoc->GetNumAnos(s);
         r.adValorEconomico[s] = 0.0;
-        r.adValorEconomico[s] = ValorEconomicoCenario(s, dTaxa, N);
+        bool bFluxo = m_pDoc->CalcularFluxoCaixa(s, m_tabela);
+        r.adValorEconomico[s] = bFluxo ? ValorEconomicoTabela(dTaxa, N) : 0.0;
         // From here on maintenance enters the cash flow.
+        const bool bComManutencao = r.bCalculado != 0;
         r.bCalculado = 1;
         // The depreciation follows the value stored, so the value is recomputed while it
-        // grows; the last one computed stays even when it fell.
+        // grows; the last one computed stays even when it fell. Once maintenance is in, a
+        // new value changes only the depreciation and the rows below it.
         double dAnterior = 0.0;
-        for (int k = 0; k < MAX_REPETICOES_VALOR_ECONOMICO && r.adValorEconomico[s] > dAnterior; ++k) {
+        int& k = m_anRepeticoes[s];
+        for (k = 0; k < MAX_REPETICOES_VALOR_ECONOMICO && r.adValorEconomico[s] > dAnterior; ++k) {
             dAnterior = r.adValorEconomico[s];
-            r.adValorEconomico[s] = ValorEconomicoCenario(s, dTaxa, N);
+            if (k == 0 && !bComManutencao) bFluxo = m_pDoc->CalcularFluxoCaixa(s, m_tabela);
+            else m_pDoc->CompletarFluxoCaixa(s, m_tabela, N);
+            r.adValorEconomico[s] = bFluxo ? ValorEconomicoTabela(dTaxa, N) : 0.0;
         }
     }
     m_tabela.RemoveAll();

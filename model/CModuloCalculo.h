@@ -11,9 +11,11 @@
 extern const char* const g_szTituloCalculosConcluidos;
 
 // Rounds of the economic value's repetition after the first value of a scenario, at
-// most: enough for any value that settles to settle to the last bit on real studies,
-// and an end on data that would creep up for ever.
-constexpr int MAX_REPETICOES_VALOR_ECONOMICO = 200;
+// most. The repetition ends by itself at the first round that does not grow; a combined
+// marginal tax of 99,9 % takes some tens of thousands of rounds to get there. The bound
+// only ends values that would creep up for tens of millions of rounds (a marginal tax a
+// hair's breadth below 100 %).
+constexpr int MAX_REPETICOES_VALOR_ECONOMICO = 1000000;
 
 class CModuloCalculo {
 public:
@@ -27,6 +29,8 @@ public:
     CTabelaPeriodos m_tabela;        // the cash flow of the scenario being valued
     CListaItens* m_pLista = nullptr; // what CalcularItem works on
     int m_nItens = 0;
+    // The rounds of the repetition each scenario took in the last valuation.
+    int m_anRepeticoes[NUM_CENARIOS] = {};
 
     // Opening: loads the lists; only then is the calculation ready (m_bCalcular set).
     bool PrepararCalculo();
@@ -60,7 +64,7 @@ protected:
 private:
     // Every row of a list, one kind, in row order; returns the rows processed.
     int ProcessarLista(CListaItens* pLista, int nIndiceQuantidade, int nTipoDado);
-    // The economic value of scenario nCenario from a fresh cash flow.
-    double ValorEconomicoCenario(int nCenario, double dTaxa, int nAnos);
+    // The economic value of the cash flow in m_tabela.
+    double ValorEconomicoTabela(double dTaxa, int nAnos) const;
     bool ListasProntas() const;
 };

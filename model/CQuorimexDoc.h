@@ -132,6 +132,10 @@ public:
     // TitulosMotor.h); false while the lists are not loaded. Both apply the scenario.
     bool CalcularCapitalGiro(int nCenario, CTabelaPeriodos& tabela);
     bool CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& tabela);
+    // The rows of a cash flow that follow the scenario's stored economic value (depreciation,
+    // taxable result and everything below it), over nAnos years, from its other rows: what
+    // CalcularFluxoCaixa gives after only that value changed, without recomputing the rest.
+    void CompletarFluxoCaixa(int nCenario, CTabelaPeriodos& tabela, int nAnos) const;
 
     // Drops what the engine remembered of the applied scenario. AplicarCenario keeps it only
     // when nothing it was built from changed; a caller that edits the loaded lists and reads

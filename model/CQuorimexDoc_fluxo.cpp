@@ -45,7 +45,27 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
                       (r.bManutencaoCriticidade ? (dCustoNovo != 0.0 ? E : 0.0) : r.dCustoManutencaoPredeterminado);
     }
 
-    // Accounting depreciation, scaled down when the economic value is below the replacement cost.
+    for (int y = 0; y < N; ++y) {
+        auto at = [&](int l) -> double& { return t[l][y]; };
+        at(FC_MANUTENCAO) = dManutencao;
+        at(FC_RECEITA_LIQUIDA) = at(FC_RECEITA_BRUTA) - at(FC_IMPOSTOS);
+        at(FC_CUSTOS_VARIAVEIS) = at(FC_INSUMOS_PRINCIPAIS) + at(FC_DEMAIS_INSUMOS) + at(FC_DEMAIS_CUSTOS_VARIAVEIS);
+        at(FC_EBITDA) = at(FC_RECEITA_LIQUIDA) - at(FC_CUSTOS_VARIAVEIS) - at(FC_CUSTOS_FIXOS) - at(FC_MANUTENCAO);
+        at(FC_RESULTADO_NAO_OPERACIONAL) = at(FC_EBITDA) * r.dCoefValorizacao / 100.0;
+        at(FC_VALORIZACAO_FINANCEIRA) = at(FC_RESULTADO_NAO_OPERACIONAL);
+        at(FC_RESULTADO_ANTES_DEPRECIACAO) = at(FC_EBITDA) + at(FC_RESULTADO_NAO_OPERACIONAL);
+    }
+    CompletarFluxoCaixa(nCenario, t, N);
+    return true;
+}
+
+void CQuorimexDoc::CompletarFluxoCaixa(int nCenario, CTabelaPeriodos& t, int nAnos) const {
+    if (!m_pEstudo || nCenario < 0 || nCenario >= NUM_CENARIOS || t.GetSize() < NUM_LINHAS_FLUXO_CAIXA) return;
+    const RegistroEstudo& r = *m_pEstudo;
+    const int N = nAnos < 0 ? 0 : nAnos > MAX_ANOS ? MAX_ANOS : nAnos;
+
+    // Accounting depreciation: none without a positive economic value (whatever the replacement
+    // cost, even a negative one), full above the replacement cost, scaled down below it.
     const double v = r.adValorEconomico[nCenario];
     const double R = r.dValorReedicao;
     const double I = (1.0 - r.dPercEdificacoes / 100.0) * r.dValorBenfeitorias;
@@ -54,12 +74,14 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
     const double dTaxaEdif = r.nVidaEdificacoes != 0 ? 1.0 / r.nVidaEdificacoes : 0.0;
     const double dTaxaMaq = r.nVidaMaquinas != 0 ? 1.0 / r.nVidaMaquinas : 0.0;
     double dDepEdif = 0.0, dDepMaq = 0.0;
-    if (v > R) {
-        dDepEdif = B * dTaxaEdif;
-        dDepMaq = Q * dTaxaMaq;
-    } else if (v > 0.0) {
-        dDepEdif = B * v / R * dTaxaEdif;
-        dDepMaq = Q * v / R * dTaxaMaq;
+    if (v > 0.0) {
+        if (v > R) {
+            dDepEdif = B * dTaxaEdif;
+            dDepMaq = Q * dTaxaMaq;
+        } else {
+            dDepEdif = B * v / R * dTaxaEdif;
+            dDepMaq = Q * v / R * dTaxaMaq;
+        }
     }
 
     const double dTaxa = CalcularTaxaComposta(r.dTaxaRemuneracao, r.dTaxaRisco, r.dVariacaoRisco, nCenario);
@@ -67,16 +89,8 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
     double dVPL = 0.0;
     for (int y = 0; y < N; ++y) {
         auto at = [&](int l) -> double& { return t[l][y]; };
-        at(FC_MANUTENCAO) = dManutencao;
         if (y < r.nVidaMaquinas) at(FC_DEPRECIACAO) = dDepEdif + dDepMaq;
         else at(FC_DEPRECIACAO) = y < r.nVidaEdificacoes ? dDepEdif : 0.0;
-
-        at(FC_RECEITA_LIQUIDA) = at(FC_RECEITA_BRUTA) - at(FC_IMPOSTOS);
-        at(FC_CUSTOS_VARIAVEIS) = at(FC_INSUMOS_PRINCIPAIS) + at(FC_DEMAIS_INSUMOS) + at(FC_DEMAIS_CUSTOS_VARIAVEIS);
-        at(FC_EBITDA) = at(FC_RECEITA_LIQUIDA) - at(FC_CUSTOS_VARIAVEIS) - at(FC_CUSTOS_FIXOS) - at(FC_MANUTENCAO);
-        at(FC_RESULTADO_NAO_OPERACIONAL) = at(FC_EBITDA) * r.dCoefValorizacao / 100.0;
-        at(FC_VALORIZACAO_FINANCEIRA) = at(FC_RESULTADO_NAO_OPERACIONAL);
-        at(FC_RESULTADO_ANTES_DEPRECIACAO) = at(FC_EBITDA) + at(FC_RESULTADO_NAO_OPERACIONAL);
         at(FC_LUCRO_TRIBUTAVEL) = at(FC_RESULTADO_ANTES_DEPRECIACAO) - at(FC_DEPRECIACAO);
         const double C = at(FC_LUCRO_TRIBUTAVEL);
         double dIR = 0.0;
@@ -94,5 +108,4 @@ bool CQuorimexDoc::CalcularFluxoCaixa(int nCenario, CTabelaPeriodos& t) {
         dVPL += at(FC_RESULTADO_APOS_TRIBUTACAO) / std::pow(dBase, double(y + 1));
         at(FC_VPL) = dVPL;
     }
-    return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +24,14 @@ private:
     int m_nMaior;
     std::unordered_map<std::uint64_t, std::size_t> m_indice;  // base's bits -> first power
     std::vector<double> m_adPotencias;
-    // The two bases asked for last: an item asks for its own bases year after year.
-    std::uint64_t m_anUltimas[2] = {~0ull, ~0ull};
-    std::size_t m_anIndices[2] = {0, 0};
+    // The two bases asked for last: an item asks for its own bases year after year. Empty
+    // until a base was asked for: every bit pattern, NaNs included, is a base a damaged
+    // study can hold, so none can mark "no base yet".
+    struct Ultima {
+        std::uint64_t nBits;
+        std::size_t nIndice;
+    };
+    std::optional<Ultima> m_ultimas[2];
 };
 
 // Items the engine reads: the record's count, cut to the list and to the scenario table.

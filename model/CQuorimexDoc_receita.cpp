@@ -20,15 +20,13 @@ double Potencias::operator()(double dBase, int nExpoente) {
     if (nExpoente < 0 || nExpoente > m_nMaior) return std::pow(dBase, double(nExpoente));
     std::uint64_t nBits;
     std::memcpy(&nBits, &dBase, sizeof nBits);
-    if (nBits == m_anUltimas[0]) return m_adPotencias[m_anIndices[0] + std::size_t(nExpoente)];
-    if (nBits == m_anUltimas[1]) return m_adPotencias[m_anIndices[1] + std::size_t(nExpoente)];
+    for (const std::optional<Ultima>& u : m_ultimas)
+        if (u && u->nBits == nBits) return m_adPotencias[u->nIndice + std::size_t(nExpoente)];
     auto [it, bNova] = m_indice.try_emplace(nBits, m_adPotencias.size());
     if (bNova)
         for (int k = 0; k <= m_nMaior; ++k) m_adPotencias.push_back(std::pow(dBase, double(k)));
-    m_anUltimas[1] = m_anUltimas[0];
-    m_anIndices[1] = m_anIndices[0];
-    m_anUltimas[0] = nBits;
-    m_anIndices[0] = it->second;
+    m_ultimas[1] = m_ultimas[0];
+    m_ultimas[0] = Ultima{nBits, it->second};
     return m_adPotencias[it->second + std::size_t(nExpoente)];
 }
 

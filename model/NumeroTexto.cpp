@@ -178,10 +178,18 @@ bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
 
 void FormatarValor(std::string& texto, double dValor, int nDecimais) {
     if (FormatarDireto(texto, dValor, nDecimais)) return;
-    std::string origem = TextoNoveDecimais(dValor);
     std::string mascara = MascaraValor(nDecimais);
     std::vector<char> resultado(mascara.size() + 1);
-    AplicarMascara(origem.data(), int(origem.size()), mascara.data(), int(mascara.size()), resultado.data());
+    if (std::isfinite(dValor)) {
+        std::string origem = TextoNoveDecimais(dValor);
+        AplicarMascara(origem.data(), int(origem.size()), mascara.data(), int(mascara.size()), resultado.data());
+    } else {
+        // Not a number, or infinite: no digit fits the mask, so it shows as an overflow
+        // with no digit placed ("nan" or "inf" would read as letters in a number column).
+        AplicarMascara("", 0, mascara.data(), int(mascara.size()), resultado.data());
+        resultado.front() = '[';
+        resultado[mascara.size() - 1] = ']';
+    }
     texto = Aparar(resultado.data());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Documento.h"
 #include "platform/core/Prompt.h"
+#include "platform/core/TextoDecimal.h"
 #include "resources/ids.h"
 #include "shell/EditorCelulaGrade.h"
 
@@ -17,14 +18,14 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
 constexpr int LIMITE_EDITOR = 6;
 
-// A rate as its cell shows it: two decimals, decimal comma.
-std::string TextoTaxa(double d) { return FormatarValor(d, 2); }
+// A rate as its cell shows it and as it is stored: "%6.2f" with the decimal comma, rounded
+// and without leading blanks.
+std::string TextoTaxa(double d) { return FormatarComVirgulaSemBrancos("%6.2f", d); }
 
 // The rate gives no horizon at all, or one longer than a period row holds.
 bool HorizonteExcedido(double dTaxa) {
@@ -136,11 +137,7 @@ bool CDadosEmpreendimentoDlg::OnInitDialog() {
             if (t.d > 0) g.SetCellText(t.r, t.c, TextoTaxa(t.d));
 
         if (!est.bPeriodoPelaTMA) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%6.2i", est.nAnosPeriodo);
-            std::string s = buf;
-            s.erase(0, s.find_first_not_of(' '));
-            m_editAnos.SetWindowText(s);
+            m_editAnos.SetWindowText(FormatarComVirgulaSemBrancos("%6.2i", est.nAnosPeriodo));
             m_editAnos.EnableWindow(true);
         } else {
             m_editAnos.EnableWindow(false);

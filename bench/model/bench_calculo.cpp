@@ -79,6 +79,42 @@ void BM_CalculoPrimeiroPressionar(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculoPrimeiroPressionar)->Unit(benchmark::kMillisecond);
 
+// The same study at a combined marginal tax of 99 % (90 % income tax above a limit of 0,
+// 9 % social contribution). For the value to start positive and stay below the replacement
+// cost, so that the depreciation follows it and the repetition runs, the working capital
+// is left out and the furnishings raised to 2 000 000 000. Arguments: the machines' life
+// in years and the remuneration rate in percent (0: the study's 8 % + 4 % risk); the
+// nearer the value's gain per round is to the tax, the more rounds ("rodadas", all seven
+// scenarios) it takes before one no longer grows.
+void BM_CalculoImpostoMarginal99(benchmark::State& state) {
+    CalculoMaximo c;
+    RegistroEstudo& r = c.e.Estudo();
+    r.dLimiteIR = 0;
+    r.dAliquotaIRAdicional = 90;
+    r.dAliquotaCS = 9;
+    r.nDiasCaixaMinimo = r.nDiasPagamentoImpostos = 0;
+    CQuorimexDoc& doc = c.e.Doc();
+    for (CListaItens* l : {doc.m_pProdutos, doc.m_pInsumosPrincipais, doc.m_pDemaisInsumos})
+        for (int i = 0; i < l->GetSize(); ++i)
+            for (double& d : (*l)[i]->adCapitalGiro) d = 0;
+    r.dValorEnxoval = 2e9;
+    r.nVidaMaquinas = int(state.range(0));
+    if (state.range(1) > 0) {
+        r.dTaxaRemuneracao = double(state.range(1));
+        r.dTaxaRisco = r.dVariacaoRisco = 0;
+    }
+    for (auto _ : state) {
+        c.calculo.ExecutarCalculo();
+        benchmark::DoNotOptimize(r.adValorEconomico[0]);
+    }
+    int nRodadas = 0;
+    for (int n : c.calculo.m_anRepeticoes) nRodadas += n;
+    state.counters["rodadas"] = nRodadas;
+    state.counters["valor0"] = r.adValorEconomico[0];
+    state.counters["reedicao"] = r.dValorReedicao;
+}
+BENCHMARK(BM_CalculoImpostoMarginal99)->Args({10, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+
 // The replacement cost alone (1 000 improvements, equipment and Caires items).
 void BM_CustoReedicao(benchmark::State& state) {
     CalculoMaximo c;

@@ -188,9 +188,10 @@ TEST_F(BMassa, TypedValuesShowSixDecimalsAndNamesGoToTheProduct) {
     EXPECT_EQ(Barra().Editor()->text(), "50,000000");
     EXPECT_EQ(Balanco(0).dPercMaximo, 50);
     EXPECT_EQ(Celula(1, 10), "500");
+    // The number typed is kept; only the cell cuts it to six decimals.
     Digitar(1, 5, "0,1234567");
     EXPECT_EQ(Celula(1, 5), "0,123456");
-    EXPECT_EQ(Balanco(0).adCoeficiente[1], 0.123456);
+    EXPECT_EQ(Balanco(0).adCoeficiente[1], 0.1234567);
     Digitar(1, 2, "Queijo Minas");
     Digitar(1, 3, "pç");
     EXPECT_EQ(cp1252::paraUtf8((*estudo.Doc().m_pProdutos)[0]->szNome), "Queijo Minas");
@@ -331,6 +332,21 @@ TEST_F(BMassa, PasteTakesCrLfAndLfLinesAndStopsAtTheEdges) {
     EXPECT_EQ(cp1252::paraUtf8((*estudo.Doc().m_pProdutos)[1]->szNome), "Requeijão cremoso");
     EXPECT_EQ(cp1252::paraUtf8((*estudo.Doc().m_pProdutos)[1]->szUnidade), "pote grand");
     EXPECT_EQ(Celula(2, 3), "pote grand");
+}
+
+TEST_F(BMassa, PastedNumbersAreKeptAsReadNotAsShown) {
+    // Coefficient of the critical input and maximum share with more decimals than the cells show.
+    Ir(1, 4);
+    view->ColarTexto("0,1234567\t1.000,25\t12,3456789\r\n");
+    EXPECT_EQ(Balanco(0).adCoeficiente[0], 0.1234567);
+    EXPECT_EQ(Balanco(0).adCoeficiente[1], 1000.25);
+    EXPECT_EQ(Balanco(0).dPercMaximo, 12.3456789);
+    EXPECT_EQ(Celula(1, 4), "0,123456");
+    EXPECT_EQ(Celula(1, 5), "1.000,250000");
+    EXPECT_EQ(Celula(1, 6), "12,345678");
+    // The yield and capacity follow the numbers kept.
+    EXPECT_DOUBLE_EQ(Balanco(0).dRendimento, 100 / 0.1234567);
+    EXPECT_DOUBLE_EQ(Balanco(0).dCapacidade, 100 / 0.1234567 / 100 * 12.3456789 / 100 * 1000);
 }
 
 TEST_F(BMassa, ProtectedStudyRefusesPasteAndEditing) {

@@ -105,7 +105,7 @@ TEST_F(DadosDepreciacaoDlg, OsPassosEscrevemNoCampoEParamEm0EEm100) {
         Passo(d, D::IDC_SPIN_MAQUINAS, +1);
         EXPECT_EQ(Texto(d, D::IDC_VIDA_MAQUINAS), "6");
         EXPECT_EQ(R().nVidaMaquinas, 6);
-        EXPECT_EQ(d.TextoCelula(D::LINHA_TAXA, 1), "16,66%");
+        EXPECT_EQ(d.TextoCelula(D::LINHA_TAXA, 1), "16,67%"); // 100 / 6 through "%2.2f%%" rounds
         Passo(d, D::IDC_SPIN_MAQUINAS, -1, 10);
         EXPECT_EQ(Texto(d, D::IDC_VIDA_MAQUINAS), "0");
         EXPECT_EQ(R().nVidaMaquinas, 0);

@@ -310,23 +310,91 @@ TEST_F(Repeticao, ValorNaoPositivoCalculadoUmaVez) {
     for (int s = 1; s < NUM_CENARIOS; ++s) EXPECT_NEAR(r.adValorEconomico[s], -300 * A, 1e-9) << s;
 }
 
-TEST_F(Repeticao, ValorQueNuncaAssentaParaNoLimite) {
-    // Tax t = 99,9999 %, a rate near 0 (annuity A near 3) and a depreciation of V/3 a year
-    // make each value a + k V with k = t A / 3 just below 1: the value would creep up for
-    // tens of millions of rounds. It stops after the bound: a (1 - k^(n+1)) / (1 - k).
-    r.dTaxaRemuneracao = 1e-7;
-    r.dAliquotaIR = 99.9999;
-    r.nVidaMaquinas = 3;
-    r.dCustoManutencaoPredeterminado = 0;
-    r.dValorEnxoval = 1e9;
-    calculo.ExecutarCalculo();
+// A rate near 0 (annuity A near 3), the machines depreciating over the three years of the
+// horizon and a replacement cost no value reaches: each value is a + k V with k = t A / 3
+// for a marginal tax t, so the repetition climbs towards a / (1 - k), more slowly the
+// nearer t is to 1.
+class RepeticaoLenta : public Repeticao {
+protected:
+    RepeticaoLenta() {
+        r.dTaxaRemuneracao = 1e-7;
+        r.nVidaMaquinas = 3;
+        r.dCustoManutencaoPredeterminado = 0;
+        r.dValorEnxoval = 1e9;
+    }
     const double A = Anuidade3(1e-7);
+};
+
+TEST_F(RepeticaoLenta, ImpostoMarginalDe99PorCentoAssentaPelaRegra) {
+    // 90 % income tax above a limit of 0 and 9 % social contribution: 99 % on every unit,
+    // about 3 000 rounds before a round no longer grows.
+    r.dLimiteIR = 0;
+    r.dAliquotaIRAdicional = 90;
+    r.dAliquotaCS = 9;
+    calculo.ExecutarCalculo();
+    const double t = 0.99;
+    const double a = 1000 * (1 - t) * A;
+    const double k = t * A / 3;
+    for (int s = 0; s < NUM_CENARIOS; ++s) {
+        EXPECT_NEAR(r.adValorEconomico[s] / (a / (1 - k)), 1, 1e-12) << s;
+        EXPECT_GT(calculo.m_anRepeticoes[s], 2000) << s;
+        EXPECT_LT(calculo.m_anRepeticoes[s], 10000) << s;
+    }
+    // The value kept is where it stops growing: one round more does not raise it.
+    CTabelaPeriodos t0;
+    ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(0, t0));
+    EXPECT_LE(t0[FC_VPL][2], r.adValorEconomico[0]);
+}
+
+TEST_F(RepeticaoLenta, ValorQueNuncaAssentaParaNoLimite) {
+    // At t = 99,9999 % the value would creep up for tens of millions of rounds. It stops
+    // after the bound: a (1 - k^(n+1)) / (1 - k).
+    r.dAliquotaIR = 99.9999;
+    calculo.ExecutarCalculo();
     const double t = 0.999999;
     const double a = 1000 * (1 - t) * A;
     const double k = t * A / 3;
     const double V = a * (1 - std::pow(k, MAX_REPETICOES_VALOR_ECONOMICO + 1)) / (1 - k);
-    for (int s = 0; s < NUM_CENARIOS; ++s) EXPECT_NEAR(r.adValorEconomico[s] / V, 1, 1e-6) << s;
-    EXPECT_LT(r.adValorEconomico[0], a / (1 - k) / 100);  // far from where it would settle
+    for (int s = 0; s < NUM_CENARIOS; ++s) {
+        EXPECT_NEAR(r.adValorEconomico[s] / V, 1, 1e-6) << s;
+        EXPECT_EQ(calculo.m_anRepeticoes[s], MAX_REPETICOES_VALOR_ECONOMICO) << s;
+    }
+    EXPECT_LT(r.adValorEconomico[0], 0.9 * a / (1 - k));  // short of where it would settle
+}
+
+TEST_F(Calculo, EstudoComValoresDanificadosCalculaSemCair) {
+    // Every value of every item and mass balance holds the bytes FF (a NaN with all bits
+    // set), as a damaged file can: the calculation runs through and the results are not numbers.
+    e.AdicionarDemaisInsumo();
+    e.AdicionarBenfeitoria();
+    e.AdicionarEquipamento();
+    e.AdicionarItemCaires();
+    e.AdicionarCustoFixo();
+    e.AdicionarCustoVariavel();
+    CQuorimexDoc& doc = e.Doc();
+    for (CListaItens* l : {doc.m_pProdutos, doc.m_pInsumosPrincipais, doc.m_pDemaisInsumos, doc.m_pBenfeitorias,
+                           doc.m_pEquipamentos, doc.m_pItensCaires, doc.m_pCustosFixos, doc.m_pCustosVariaveis})
+        for (int i = 0; i < l->GetSize(); ++i)
+            for (int sec = 0; sec < 4; ++sec) std::memset((*l)[i]->Secao(sec), 0xFF, sizeof(double) * NUM_COLUNAS_DADOS);
+    RegistroBalancoMassa& b = e.Balanco(0);
+    std::memset(b.adCoeficiente, 0xFF, sizeof b.adCoeficiente);
+    for (double* d : {&b.dPercMaximo, &b.dRendimento, &b.dCapacidade}) std::memset(d, 0xFF, sizeof *d);
+    Calcular();
+    EXPECT_TRUE(std::isnan(r.dValorReedicao));
+    EXPECT_EQ(calculo.m_strLog, LogCompleto("[           0,0]"));
+    for (int s = 0; s < NUM_CENARIOS; ++s) EXPECT_TRUE(std::isnan(r.adValorEconomico[s])) << s;
+
+    // The study's own rates, values and lives damaged as well (lives of -1).
+    auto Danificar = [](void* pDe, const void* pAte, std::size_t nUltimo) {
+        std::memset(pDe, 0xFF, std::size_t(static_cast<const char*>(pAte) - static_cast<char*>(pDe)) + nUltimo);
+    };
+    Danificar(&r.dTaxaRemuneracao, &r.dAliquotaReservada, sizeof(double));
+    Danificar(&r.dPrecoTerreno, &r.nVidaMaquinas, sizeof(int));
+    Danificar(&r.dPercEdificacoes, &r.dCustoManutencaoPredeterminado, sizeof(double));
+    CalculoRegistrado outro;
+    outro.m_pDoc = &doc;
+    ASSERT_TRUE(outro.ExecutarCalculo());
+    EXPECT_TRUE(std::isnan(r.dValorReedicao));
 }
 
 // ---- opening and the second press ----

@@ -145,12 +145,40 @@ TEST_F(FluxoSimples, DepreciacaoPeloValorEconomico) {
     r.dPercEdificacoes = 50;  // buildings 500, installations 500 with the machines
     r.dValorEquipamentos = 400;
     r.dValorEnxoval = 100;
-    struct Caso { double valor, fator; };
-    for (Caso c : {Caso{0, 0}, Caso{-10, 0}, Caso{250, 0.25}, Caso{1000, 1}, Caso{5000, 1}}) {
+    // No positive value, no depreciation, whatever the replacement cost: a negative one (a
+    // negative land value, say) leaves every value above it, and only a positive one takes
+    // the whole bases.
+    struct Caso { double valor, reedicao, fator; };
+    for (Caso c : {Caso{0, 1000, 0}, Caso{-10, 1000, 0}, Caso{250, 1000, 0.25}, Caso{1000, 1000, 1},
+                   Caso{5000, 1000, 1}, Caso{0, -100, 0}, Caso{-10, -100, 0}, Caso{-1000, -100, 0},
+                   Caso{250, -100, 1}, Caso{0, 0, 0}, Caso{250, 0, 1}}) {
         r.adValorEconomico[4] = c.valor;
+        r.dValorReedicao = c.reedicao;
         ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(4, t));
-        EXPECT_NEAR(t[FC_DEPRECIACAO][0], (500.0 / 10 + 1000.0 / 5) * c.fator, 1e-9) << c.valor;
-        EXPECT_NEAR(t[FC_DEPRECIACAO][7], 500.0 / 10 * c.fator, 1e-9) << c.valor;
+        EXPECT_NEAR(t[FC_DEPRECIACAO][0], (500.0 / 10 + 1000.0 / 5) * c.fator, 1e-9) << c.valor << " " << c.reedicao;
+        EXPECT_NEAR(t[FC_DEPRECIACAO][7], 500.0 / 10 * c.fator, 1e-9) << c.valor << " " << c.reedicao;
+    }
+}
+
+TEST(FluxoCaixa, CompletarComNovoValorDaOMesmoQueOFluxoInteiro) {
+    // What the repetition of the economic value relies on: after a new value only the
+    // depreciation and the rows below it change, to the last bit.
+    EstudoTeste e;
+    e.MontarEstudoComImpostos();
+    RegistroEstudo& r = e.Estudo();
+    CTabelaPeriodos completado, inteiro;
+    for (int s : {0, 4}) {
+        r.adValorEconomico[s] = 5000;
+        ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(s, completado));
+        const int N = e.Doc().m_nAnosTabelas;
+        for (double v : {7000.0, 12000.0, -3.0, 0.0, 2500.0}) {
+            r.adValorEconomico[s] = v;
+            e.Doc().CompletarFluxoCaixa(s, completado, N);
+            ASSERT_TRUE(e.Doc().CalcularFluxoCaixa(s, inteiro));
+            for (int l = 0; l < NUM_LINHAS_FLUXO_CAIXA; ++l)
+                for (int y = 0; y < MAX_ANOS; ++y)
+                    ASSERT_EQ(completado[l][y], inteiro[l][y]) << "scenario " << s << " value " << v << " row " << l << " year " << y;
+        }
     }
 }
 

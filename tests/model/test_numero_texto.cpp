@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -46,6 +48,22 @@ TEST(FormatarValor, ValoresEnormesTransbordamSemPassarDaMascara) {
         ASSERT_EQ(t.size(), 16u) << v;
         EXPECT_EQ(t.front(), '[');
         EXPECT_EQ(t.back(), ']');
+    }
+}
+
+TEST(FormatarValor, NaoNumeroEInfinitoTransbordamSemDigitos) {
+    // No digit of such a value fits the mask: the overflow's brackets around what the mask
+    // shows with no digit placed, never "nan" or "inf".
+    std::uint64_t nBits = ~0ull;  // a NaN with every bit set, as a damaged file holds it
+    double dNanFF;
+    std::memcpy(&dNanFF, &nBits, sizeof dNanFF);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(), dNanFF, inf, -inf}) {
+        EXPECT_EQ(FormatarValor(v, 0), "[           ]") << v;
+        EXPECT_EQ(FormatarValor(v, 2), "[           0,0]") << v;
+        EXPECT_EQ(FormatarValor(v, 9), "[           0,00000000]") << v;
+        EXPECT_EQ(FormatarValorPercentual(v, 2, 1), "[           0,0]%") << v;
+        EXPECT_EQ(FormatarValor(v, 2).size(), FormatarValor(1e300, 2).size()) << v;
     }
 }
 

@@ -1,8 +1,44 @@
 #include "EstudoTeste.h"
+#include "model/CQuorimexDoc_motor.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace {
+
+double DeBits(std::uint64_t n) {
+    double d;
+    std::memcpy(&d, &n, sizeof d);
+    return d;
+}
+
+TEST(Potencias, NenhumaBaseSeConfundeComOVazio) {
+    // A NaN with every bit set (bytes FF, as a damaged file holds them) is a base like any
+    // other: asked first, or after other bases, it gives its own powers.
+    const double dNanFF = DeBits(~0ull);
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    const struct { double adAntes[2]; } casos[] = {{{dNanFF, dNanFF}}, {{2.0, dNanFF}}, {{dNanFF, 2.0}}, {{2.0, 3.0}},
+                                                   {{dNan, 2.0}}};
+    for (const auto& c : casos) {
+        motor::Potencias pot(10);
+        for (double b : c.adAntes)
+            for (int k : {0, 3, 10}) {
+                const double d = pot(b, k);
+                if (std::isnan(b) && k > 0) {
+                    EXPECT_TRUE(std::isnan(d)) << k;
+                } else {
+                    EXPECT_EQ(d, std::pow(b, double(k))) << b << "^" << k;
+                }
+            }
+        EXPECT_EQ(pot(2.0, 5), 32.0);
+        EXPECT_TRUE(std::isnan(pot(dNanFF, 5)));
+        EXPECT_EQ(pot(1.5, 11), std::pow(1.5, 11.0));  // beyond the table: straight from pow
+    }
+}
 
 class Receita : public ::testing::Test {
 protected:

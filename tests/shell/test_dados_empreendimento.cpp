@@ -87,7 +87,7 @@ TEST_F(DadosEmpreendimento, TaxasGuardadasAbremComDuasDecimaisEAsNaoPositivasVaz
     Executar([&](CDadosEmpreendimentoDlg& d) {
         EXPECT_EQ(Celula(d, 1, 1), "12,50");
         EXPECT_EQ(Celula(d, 2, 1), "3,00");
-        EXPECT_EQ(Celula(d, 3, 1), "15,87"); // opening does not recompute
+        EXPECT_EQ(Celula(d, 3, 1), "15,88"); // opening does not recompute; "%6.2f" rounds
         EXPECT_EQ(Celula(d, 4, 1), "");
         EXPECT_EQ(Celula(d, 2, 2), "");
         EXPECT_FALSE(d.GetDlgItem(IDC_ANOS_PERIODO)->IsWindowEnabled());
@@ -129,10 +129,43 @@ TEST_F(DadosEmpreendimento, AplicarGuardaCadaCampoEMarcaOEstudoModificado) {
     EXPECT_DOUBLE_EQ(est.dTaxaRemuneracao, 10);
     EXPECT_DOUBLE_EQ(est.dTaxaRisco, 5);
     EXPECT_DOUBLE_EQ(est.dVariacaoRisco, 1);
-    // Stored as the cells show them: 15,50 and the coefficient cut to 4,88.
+    // Stored as the cells show them: 15,50 and the coefficient 4,8808... as 4,88.
     EXPECT_DOUBLE_EQ(est.dTMA, 15.5);
     EXPECT_DOUBLE_EQ(est.dCoefValorizacao, 4.88);
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DadosEmpreendimento, CelulasArredondamComoPrintfEGuardamAsDuasDecimais) {
+    // Each typed or derived rate is rounded to two decimals where cutting would differ:
+    // (sqrt(1,05) - 1) x 100 = 2,4695...; 12,345 is 12,3450000000000006 in binary, so every
+    // rounding gives 12,35; then TMA = (1,05 x 1,1235 - 1) x 100 = 17,9675000000000011.
+    est.bValorizacaoFinanceira = 1;
+    int r = Executar([&](CDadosEmpreendimentoDlg& d) {
+        Digitar(d, IDC_NOME_EMPREENDIMENTO, "E");
+        auto* editor = qobject_cast<QLineEdit*>(d.m_editCelula.GetWidget());
+        ASSERT_NE(editor, nullptr);
+        const struct { const char* szDigitado; long nLinha, nColuna; const char* szCelula, *szTMA, *szCoef; } passos[] = {
+            {"5", 1, 1, "5,00", "5,00", "2,47"},
+            {"12,345", 2, 1, "12,35", "17,97", "2,47"},
+        };
+        for (const auto& p : passos) {
+            ASSERT_EQ(d.m_gradeTaxas.GetRow(), p.nLinha);
+            ASSERT_EQ(d.m_gradeTaxas.GetCol(), p.nColuna);
+            QTest::keyClick(&d.m_gradeTaxas, Qt::Key_F2);
+            ASSERT_TRUE(d.EditorAberto());
+            editor->setText(p.szDigitado);
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_EQ(Celula(d, p.nLinha, p.nColuna), p.szCelula) << p.szDigitado;
+            EXPECT_EQ(Celula(d, 3, 1), p.szTMA) << p.szDigitado;
+            EXPECT_EQ(Celula(d, 4, 1), p.szCoef) << p.szDigitado;
+        }
+        d.OnOK();
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_DOUBLE_EQ(est.dTaxaRemuneracao, 5);
+    EXPECT_DOUBLE_EQ(est.dTaxaRisco, 12.35);
+    EXPECT_DOUBLE_EQ(est.dTMA, 17.97);
+    EXPECT_DOUBLE_EQ(est.dCoefValorizacao, 2.47);
 }
 
 TEST_F(DadosEmpreendimento, VerificacoesEmOrdemDeixamORegistroIntacto) {
@@ -230,7 +263,7 @@ TEST_F(DadosEmpreendimento, DigitarNaCelulaAbreOEditorEEnterRecalcula) {
 
         d.CheckDlgButton(IDC_VALORIZACAO_FINANCEIRA, 1);
         d.OnValorizacaoFinanceira();
-        EXPECT_EQ(Celula(d, 4, 1), "2,46"); // (sqrt(1,05) - 1) x 100 = 2,469..., cut
+        EXPECT_EQ(Celula(d, 4, 1), "2,47"); // (sqrt(1,05) - 1) x 100 = 2,4695..., rounded
 
         // F2 on the risk cell edits it; Enter moves to its variation, then stays there.
         QTest::keyClick(&d.m_gradeTaxas, Qt::Key_F2);

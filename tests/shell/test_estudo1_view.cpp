@@ -131,6 +131,29 @@ TEST_F(Estudo1View, ColumnsAndRowsShowTheStudy) {
     EXPECT_EQ(view.m_pDocumento, &estudo.Doc());
 }
 
+TEST_F(Estudo1View, RatesRoundAsTheirFormatWithoutThousandsSeparator) {
+    // "%6.2f" rounds where number text would cut (12,345 and 3,145 are a little above in
+    // binary; the TMA is 15,87825) and groups no thousands.
+    struct Caso {
+        double dRemuneracao, dRisco;
+        const char *remuneracao, *risco, *tma;
+    };
+    const Caso casos[] = {
+        {12.345, 3.145, " 12,35 %", "  3,15 %", " 15,88 %"},
+        {1234.5, 3.145, "1234,50 %", "  3,15 %", "1276,47 %"},
+    };
+    for (const Caso& c : casos) {
+        Registro().dTaxaRemuneracao = c.dRemuneracao;
+        Registro().dTaxaRisco = c.dRisco;
+        Registro().dVariacaoRisco = 1;
+        Registro().nCenario = 0;
+        Atualizar();
+        EXPECT_EQ(view.Texto(10, 3), c.remuneracao) << c.dRemuneracao;
+        EXPECT_EQ(view.Texto(11, 3), c.risco) << c.dRemuneracao;
+        EXPECT_EQ(view.Texto(12, 3), c.tma) << c.dRemuneracao;
+    }
+}
+
 TEST_F(Estudo1View, AdoptedValueAndMeanFollowTheModeAndTheCalculation) {
     struct Caso {
         int nModo;
