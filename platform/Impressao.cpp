@@ -12,7 +12,10 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -30,7 +33,12 @@ int UnidadesPolegada(int nModo) {
     }
 }
 
-int Arredondar(double v) { return int(std::lround(v)); }
+// Coordinates far off any page still come out as ints: a value beyond int (or not a number)
+// saturates instead of converting out of range.
+int Arredondar(double v) {
+    if (!(v == v)) return 0;
+    return int(std::clamp(std::round(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
 } // namespace
 
 // ====================================================================== CFont
@@ -386,8 +394,9 @@ void ImprimirPaginas(CView* pView, QPrinter* pImpressora, CPrintInfo& info) {
     CDC dc(&p, pImpressora, true, true);
     pView->OnBeginPrinting(&dc, &info);
     bool bPrimeira = true;
-    for (unsigned pg = info.GetFromPage(); pg <= info.GetToPage(); ++pg) {
-        info.m_nCurPage = pg;
+    // A 64-bit counter: a last page of UINT_MAX ends the loop instead of wrapping it.
+    for (std::uint64_t pg = info.GetFromPage(); pg <= info.GetToPage(); ++pg) {
+        info.m_nCurPage = unsigned(pg);
         info.m_bContinuePrinting = true;
         dc.SetMapMode(MM_TEXT);
         dc.SetWindowOrg(0, 0);
