@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -394,9 +393,8 @@ void ImprimirPaginas(CView* pView, QPrinter* pImpressora, CPrintInfo& info) {
     CDC dc(&p, pImpressora, true, true);
     pView->OnBeginPrinting(&dc, &info);
     bool bPrimeira = true;
-    // A 64-bit counter: a last page of UINT_MAX ends the loop instead of wrapping it.
-    for (std::uint64_t pg = info.GetFromPage(); pg <= info.GetToPage(); ++pg) {
-        info.m_nCurPage = unsigned(pg);
+    for (unsigned pg = info.GetFromPage(); pg <= info.GetToPage(); ++pg) {
+        info.m_nCurPage = pg;
         info.m_bContinuePrinting = true;
         dc.SetMapMode(MM_TEXT);
         dc.SetWindowOrg(0, 0);

@@ -25,10 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -213,6 +215,38 @@ TEST_F(Grade, AStudyWhoseListsCannotBeReadShowsNothingAndTouchesNoRecord) {
     EXPECT_EQ(G().GetRows(), 1);
     EXPECT_FALSE(Doc().IsModified());
 }
+
+// A head whose count for the kind's list is more than a list holds, in a file of a few
+// records (two products, one input: 37 KB): the window answers with the access message, sizes
+// nothing from the count, leaves its editor off and has nothing to print.
+class ContagemDanificada : public Grade, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(ContagemDanificada, TheAccessMessageAndNoGridSizedFromTheCount) {
+    const auto [k, n] = GetParam();
+    estudo = std::make_unique<EstudoParaJanela>(DoisProdutos);
+    ASSERT_LT(std::filesystem::file_size(estudo->Caminho()), 40'000u);
+    ASSERT_TRUE(estudo->ContagemNoArquivo(ListaDoTipoDado(k), n));
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
+    ASSERT_NE(Reabrir(k), nullptr);
+    EXPECT_EQ(G().GetRows(), 1);
+    EXPECT_EQ(view->m_nLinhas, 0);
+    EXPECT_EQ(view->m_pLista, nullptr);
+    EXPECT_FALSE(Doc().m_bListasCarregadas);
+    EXPECT_FALSE(view->Editor()->isEnabled());
+    ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
+    ImpressaoInstalada instalada(&servico);
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(servico.m_pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsTipos, ContagemDanificada,
+                         ::testing::Combine(::testing::Range(1, NUM_TIPOS_DADO + 1),
+                                            ::testing::Values(INT_MAX, 5'000'000)),
+                         [](const auto& info) {
+                             return "tipo" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // ---------------------------------------------------------------- commit
 struct CasoCommit {
@@ -482,7 +516,9 @@ TEST_F(Grade, RowsAreAddedToTheLimitAndNoneBeyond) {
         EXPECT_EQ(G().GetRow(), c.nLimite);
         EXPECT_EQ(G().GetCol(), 2);
         EXPECT_EQ(Doc().GetLista(c.nLista)->GetSize(), c.nLimite);
-        if (c.k == 1) EXPECT_EQ(Doc().m_pBalancoMassa->GetSize(), c.nLimite);
+        if (c.k == 1) {
+            EXPECT_EQ(Doc().m_pBalancoMassa->GetSize(), c.nLimite);
+        }
         {
             PromptsRoteirizados prompts;
             prompts.EsperarMensagem(IDP_MAXIMO_DADOS);
@@ -918,6 +954,38 @@ TEST_F(Grade, PrintsItsRowsUnderTheEnterpriseInColumnBands) {
 } // namespace
 
 namespace {
+
+// Widths and margins from a damaged head: the grid caps the widths it shows, and the printout
+// of columns 1,5e9 and INT_MAX twips wide under margins of INT_MIN and INT_MAX gives each
+// banded column a band of its own, on one row page, without leaving int.
+TEST_F(Grade, DamagedWidthsAndMarginsOpenAndPrintInBandsOfOneColumn) {
+    for (int nMargem : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(nMargem);
+        ASSERT_NE(Abrir(TIPO_DADO_CUSTOS_FIXOS,
+                        [nMargem](EstudoTeste& e) {
+                            e.AdicionarCustoFixo({10, 20});
+                            RegistroEstudo& r = e.Estudo();
+                            r.anLarguraColuna[0][TIPO_DADO_CUSTOS_FIXOS] = 1'500'000'000;
+                            r.anLarguraColuna[1][TIPO_DADO_CUSTOS_FIXOS] = INT_MAX;
+                            r.anLarguraNome[TIPO_DADO_CUSTOS_FIXOS] = 1'500'000'000;
+                            r.nMargemEsquerda = r.nMargemSuperior = r.nMargemDireita = r.nMargemInferior = nMargem;
+                            r.bCabecalho = r.bRodape = 1;
+                        }),
+                  nullptr);
+        for (long c = 0; c < G().GetCols(); ++c) EXPECT_LE(G().GetColWidth(c), CMSHFlexGrid::LARGURA_MAXIMA) << c;
+        ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
+        ImpressaoInstalada instalada(&servico);
+        view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+        const CImpressaoGrade& imp = view->m_impressao;
+        EXPECT_EQ(imp.m_nPaginasLinhas, 1);
+        // Unit, "% do Custo" and "Custo": wider than the page, or no page at all.
+        EXPECT_EQ(imp.m_nFaixasColunas, 3);
+        if (TemPoppler()) {
+            EXPECT_EQ(servico.Paginas(), 3);
+        }
+        Fechar();
+    }
+}
 
 TEST_F(Grade, TheStudyWindowsDataCommandsOpenTheGridForTheirKind) {
     estudo = std::make_unique<EstudoParaJanela>(DoisProdutos);
