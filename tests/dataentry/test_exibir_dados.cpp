@@ -95,6 +95,14 @@ protected:
         view->OnKillfocusEdicao();
     }
 
+    // The print command on the grid, answered with a PDF in the study's folder.
+    std::unique_ptr<ImpressaoPdfTeste> Imprimir() {
+        auto servico = std::make_unique<ImpressaoPdfTeste>(estudo->m_pasta / "grade.pdf");
+        ImpressaoInstalada instalada(servico.get());
+        view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+        return servico;
+    }
+
     janelas_teste::Ambiente amb;
     std::unique_ptr<EstudoParaJanela> estudo;
     CDadosFrame* frame = nullptr;
@@ -234,10 +242,8 @@ TEST_P(ContagemDanificada, TheAccessMessageAndNoGridSizedFromTheCount) {
     EXPECT_EQ(view->m_pLista, nullptr);
     EXPECT_FALSE(Doc().m_bListasCarregadas);
     EXPECT_FALSE(view->Editor()->isEnabled());
-    ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
-    ImpressaoInstalada instalada(&servico);
-    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(std::filesystem::exists(servico.m_pdf));
+    const auto servico = Imprimir();
+    EXPECT_FALSE(std::filesystem::exists(servico->m_pdf));
 }
 
 INSTANTIATE_TEST_SUITE_P(TodosOsTipos, ContagemDanificada,
@@ -934,19 +940,17 @@ TEST_F(Grade, PrintsItsRowsUnderTheEnterpriseInColumnBands) {
                   std::strcpy(e.Estudo().szNomeEmpreendimento, "Usina Boa Vista");
               }),
               nullptr);
-    ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
-    ImpressaoInstalada instalada(&servico);
-    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    const auto servico = Imprimir();
     const CImpressaoGrade& imp = view->m_impressao;
     // 14 data columns of 2 cm do not fit one A4 width: more than one band, one row page.
     EXPECT_EQ(imp.m_nPaginasLinhas, 1);
     EXPECT_GT(imp.m_nFaixasColunas, 1);
     if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
-    ASSERT_EQ(servico.Paginas(), imp.m_nFaixasColunas);
-    const std::string p1 = servico.Pagina(1);
+    ASSERT_EQ(servico->Paginas(), imp.m_nFaixasColunas);
+    const std::string p1 = servico->Pagina(1);
     for (const char* s : {"Empreendimento: Usina Boa Vista", "Produtos", "Leite", "Queijo", "Unid."})
         EXPECT_NE(p1.find(s), std::string::npos) << s << "\n" << p1;
-    const std::string pn = servico.Pagina(imp.m_nFaixasColunas);
+    const std::string pn = servico->Pagina(imp.m_nFaixasColunas);
     EXPECT_NE(pn.find("Vendas fora"), std::string::npos) << pn;
     EXPECT_EQ(p1.find("Vendas fora"), std::string::npos);
 }
@@ -973,15 +977,13 @@ TEST_F(Grade, DamagedWidthsAndMarginsOpenAndPrintInBandsOfOneColumn) {
                         }),
                   nullptr);
         for (long c = 0; c < G().GetCols(); ++c) EXPECT_LE(G().GetColWidth(c), CMSHFlexGrid::LARGURA_MAXIMA) << c;
-        ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
-        ImpressaoInstalada instalada(&servico);
-        view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+        const auto servico = Imprimir();
         const CImpressaoGrade& imp = view->m_impressao;
         EXPECT_EQ(imp.m_nPaginasLinhas, 1);
         // Unit, "% do Custo" and "Custo": wider than the page, or no page at all.
         EXPECT_EQ(imp.m_nFaixasColunas, 3);
         if (TemPoppler()) {
-            EXPECT_EQ(servico.Paginas(), 3);
+            EXPECT_EQ(servico->Paginas(), 3);
         }
         Fechar();
     }
