@@ -49,9 +49,8 @@ void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, c
 }
 
 int CImpressaoGrade::LarguraColuna(const CMSHFlexGrid& grade, long c) const {
-    // Any width past the printable width bands the same way (a band of its own) and prints
-    // the same (out to the page's edge), so the study file's widths are cut there: sums of
-    // them stay far inside int.
+    // Past the printable width a column bands alone whatever its width, and the page shows no
+    // more of it: the study file's widths are cut there, so their sums stay far inside int.
     const long nTeto = std::max(m_nLarguraImpressao, 0) + 1L;
     return int(std::clamp(grade.GetColWidth(c), 0L, nTeto));
 }

@@ -35,7 +35,7 @@ int UnidadesPolegada(int nModo) {
 // Coordinates far off any page still come out as ints: a value beyond int (or not a number)
 // saturates instead of converting out of range.
 int Arredondar(double v) {
-    if (!(v == v)) return 0;
+    if (std::isnan(v)) return 0;
     return int(std::clamp(std::round(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 } // namespace
