@@ -92,9 +92,18 @@ void CBMassaView::OnInitialUpdate() {
     RegistroEstudo& r = *pDoc->m_pEstudo;
     m_bModificado = m_bValoresAlterados = 0;
     m_bOutrasAlteracoes = pDoc->IsModified();
-    m_nLinhas = std::max(0, r.anQuantidade[QTD_PRODUTOS]);
-    m_nIncluidos = r.anIncluidos[QTD_PRODUTOS];
-    m_nInsumos = std::clamp(r.anQuantidade[QTD_INSUMOS_PRINCIPAIS], 0, MAX_INSUMOS_BALANCO);
+    // The records first, through the document's checked load, and the grid sized from the
+    // lists it read: a count in the file's head that no list can have, or that the file
+    // cannot hold, never sizes anything.
+    const bool bListas = pDoc->CarregarListas();
+    if (bListas) {
+        m_pProdutosBalanco = pDoc->m_pProdutos;
+        m_nLinhas = std::min(m_pProdutosBalanco->GetSize(), pDoc->m_pBalancoMassa->GetSize());
+        m_nIncluidos = r.anIncluidos[QTD_PRODUTOS];
+        m_nInsumos = std::min(pDoc->m_pInsumosPrincipais->GetSize(), int(MAX_INSUMOS_BALANCO));
+    } else {
+        m_nLinhas = m_nIncluidos = m_nInsumos = 0;
+    }
 
     m_bPreenchendo = true;
     {
@@ -109,19 +118,14 @@ void CBMassaView::OnInitialUpdate() {
         NumerarLinhas(m_nLinhas);
     }
 
-    if (!pDoc->CarregarListas()) {
+    if (!bListas) {
         m_bSemListas = 1;
+        OnUpdate(nullptr, 0, nullptr); // the bar's editor goes off
         m_bPreenchendo = false;
         m_wndGrade.SetRedraw(true);
         AfxMessageBox(IDP_ACESSO_NEGADO, MB_OK);
         return;
     }
-    m_pProdutosBalanco = pDoc->m_pProdutos;
-    // The counts are the lists' own from here on (a list shorter than its count is never read past).
-    m_nLinhas = std::min(m_nLinhas, std::min(m_pProdutosBalanco->GetSize(), pDoc->m_pBalancoMassa->GetSize()));
-    m_nInsumos = std::min(m_nInsumos, pDoc->m_pInsumosPrincipais->GetSize());
-    if (m_wndGrade.GetRows() != m_nLinhas + 1) m_wndGrade.SetRows(m_nLinhas + 1);
-    if (m_wndGrade.GetCols() != m_nInsumos + 9) m_wndGrade.SetCols(m_nInsumos + 9);
 
     if (m_nLinhas > 0) PreencherGrade();
 

@@ -98,8 +98,13 @@ void CExibirDados::OnInitialUpdate() {
     m_bModificado = m_bValoresAlterados = m_bEnterFormatacao = 0;
     m_bOutrasAlteracoes = pDoc->IsModified();
     CWaitCursor espera;
-    m_nLinhas = nLista >= 0 ? r.anQuantidade[nLista] : 0;
-    m_nIncluidos = nLista >= 0 ? r.anIncluidos[nLista] : 0;
+    // The records first, through the document's checked load, and the grid sized from the
+    // list it read: a count in the file's head that no list can have, or that the file
+    // cannot hold, never sizes anything.
+    const bool bListas = pDoc->CarregarListas();
+    m_pLista = bListas ? pDoc->GetLista(nLista) : nullptr;
+    m_nLinhas = m_pLista ? m_pLista->GetSize() : 0;
+    m_nIncluidos = m_pLista ? r.anIncluidos[nLista] : 0;
     m_nColunas = ColunasTipoDado(k);
 
     CFormView::OnInitialUpdate();
@@ -114,7 +119,7 @@ void CExibirDados::OnInitialUpdate() {
         m_wndGrade.SetRowHeightMin(20L * (m_wndEstado->fontMetrics().height() + 2));
     }
     m_wndGrade.SetCols(m_nColunas + COLUNAS_FIXAS_GRADE);
-    m_wndGrade.SetRows(std::max(m_nLinhas, 0) + 1);
+    m_wndGrade.SetRows(m_nLinhas + 1);
     m_wndGrade.SetFixedCols(2);
     CabecalhoDuasLinhas();
 
@@ -131,27 +136,18 @@ void CExibirDados::OnInitialUpdate() {
     PintarDerivadas(1, m_nLinhas);
     NumerarLinhas(m_nLinhas);
 
-    // The records.
-    if (!pDoc->CarregarListas()) {
-        // Nothing to show and nothing to touch: the grid stays empty and every edit does
-        // nothing (the lists were never loaded).
+    if (!bListas) {
+        // Nothing to show and nothing to touch: the grid keeps its header row alone and
+        // every edit does nothing (the lists were never loaded).
         m_bSemListas = 1;
-        m_nLinhas = 0;
-        m_wndGrade.SetRows(1);
+        OnUpdate(nullptr, 0, nullptr); // the bar's editor goes off
         m_wndGrade.SetRedraw(true);
         m_bPreenchendo = false;
         AfxMessageBox(IDP_ACESSO_NEGADO, MB_OK);
         return;
     }
-    m_pLista = pDoc->GetLista(nLista);
     if (!m_pLista) m_bSemListas = 1;
     pDoc->m_pEdicaoPendente = this;
-    // The study's counts and its lists agree (both come from the file); never reach past
-    // the records that exist.
-    if (m_pLista && m_nLinhas > m_pLista->GetSize()) {
-        m_nLinhas = m_pLista->GetSize();
-        m_wndGrade.SetRows(m_nLinhas + 1);
-    }
     m_bPreenchendo = false;
     const int nLinhasLidas = m_nLinhas;
     if (m_nLinhas > 0)

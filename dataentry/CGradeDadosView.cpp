@@ -137,7 +137,8 @@ bool CGradeDadosView::GravarNomeUnidade(RegistroItem& it, long r, long c, std::s
 // ---------------------------------------------------------------- updates and activation
 void CGradeDadosView::OnUpdate(CViewBase*, long, void*) {
     if (!m_pBarra) return;
-    const bool bEditavel = !Protegido();
+    // Without its lists the grid has no record to edit.
+    const bool bEditavel = !Protegido() && !m_bSemListas;
     for (unsigned id : {CBarraEdicao::IDC_EDICAO, CBarraEdicao::IDC_INCLUIR})
         if (CWnd* w = m_pBarra->GetDlgItem(id)) w->EnableWindow(bEditavel);
 }
@@ -254,7 +255,11 @@ void CGradeDadosView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pVie
     CFormView::OnEndPrintPreview(pDC, pInfo, pView);
 }
 
-bool CGradeDadosView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+bool CGradeDadosView::OnPreparePrinting(CPrintInfo* pInfo) {
+    // A grid whose lists could not be loaded has nothing to print.
+    if (m_bSemListas) return false;
+    return DoPreparePrinting(pInfo);
+}
 
 void CGradeDadosView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     CFormView::OnPrepareDC(pDC, pInfo);

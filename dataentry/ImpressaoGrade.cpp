@@ -13,7 +13,8 @@
 void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, const CMSHFlexGrid& grade,
                               int nLinhas, int nUltimaColuna) {
     m_pGrade = &grade;
-    m_nLinhas = std::max(0, nLinhas);
+    // Only rows the grid has are printed: the page count never follows a larger count.
+    m_nLinhas = std::clamp<long>(nLinhas, 0, std::max(0L, grade.GetRows() - 1));
     m_nUltimaColunaGrade = std::min<int>(nUltimaColuna, int(grade.GetCols()) - 1);
 
     CriarFontes(pDC);
@@ -31,12 +32,12 @@ void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, c
     Retangulo t = GetAreaImpressao(pDoc, pDC, true);
     m_nLarguraImpressao = t.right - t.left;
     m_nLarguraFixa = 0;
-    for (long c = 0; c < COLUNAS_FIXAS && c < grade.GetCols(); ++c) m_nLarguraFixa += int(grade.GetColWidth(c));
+    for (long c = 0; c < COLUNAS_FIXAS && c < grade.GetCols(); ++c) m_nLarguraFixa += LarguraColuna(grade, c);
     m_nFaixasColunas = 1;
     int nCorrente = m_nLarguraFixa;
     bool bComColunas = false;
     for (int c = COLUNAS_FIXAS; c <= m_nUltimaColunaGrade; ++c) {
-        if (NovaFaixa(nCorrente, int(grade.GetColWidth(c)), bComColunas)) ++m_nFaixasColunas;
+        if (NovaFaixa(nCorrente, LarguraColuna(grade, c), bComColunas)) ++m_nFaixasColunas;
         bComColunas = true;
     }
     if (pInfo) {
@@ -45,6 +46,13 @@ void CImpressaoGrade::Iniciar(CQuorimexDoc* pDoc, CDC* pDC, CPrintInfo* pInfo, c
     }
     pDC->SelectObject(pAntes);
     pDC->SetMapMode(nModo);
+}
+
+int CImpressaoGrade::LarguraColuna(const CMSHFlexGrid& grade, long c) const {
+    // Past the printable width a column bands alone whatever its width, and the page shows no
+    // more of it: the study file's widths are cut there, so their sums stay far inside int.
+    const long nTeto = std::max(m_nLarguraImpressao, 0) + 1L;
+    return int(std::clamp(grade.GetColWidth(c), 0L, nTeto));
 }
 
 bool CImpressaoGrade::NovaFaixa(int& nCorrente, int nLargura, bool bFaixaComColunas) const {
@@ -64,7 +72,7 @@ void CImpressaoGrade::CalcularFaixaColunas(int nFaixa, int& nPrimeira, int& nUlt
     int nBanda = 0, nCorrente = m_nLarguraFixa;
     bool bComColunas = false;
     for (int c = COLUNAS_FIXAS; c <= m_nUltimaColunaGrade; ++c) {
-        if (NovaFaixa(nCorrente, int(m_pGrade->GetColWidth(c)), bComColunas)) {
+        if (NovaFaixa(nCorrente, LarguraColuna(*m_pGrade, c), bComColunas)) {
             if (nBanda == nFaixa) return;
             ++nBanda;
             nPrimeira = c;
@@ -93,7 +101,7 @@ void CImpressaoGrade::Desenhar(CQuorimexDoc* pDoc, CDC* pDC, const CMSHFlexGrid&
     // Grid twips to device pixels, then to logical units.
     const int ppx = pDC->GetDeviceCaps(LOGPIXELSX);
     auto largura = [&](long c) {
-        Ponto p[2] = {{0, 0}, {MulDiv(int(grade.GetColWidth(c)), ppx, 1440), 0}};
+        Ponto p[2] = {{0, 0}, {MulDiv(LarguraColuna(grade, c), ppx, 1440), 0}};
         pDC->DPtoLP(p, 2);
         return p[1].x - p[0].x;
     };

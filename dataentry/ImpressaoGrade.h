@@ -46,6 +46,8 @@ public:
     int m_nUltimaColunaGrade = 0;
 
 private:
+    // Grid column c's width in twips as the printout counts it (never past the page).
+    int LarguraColuna(const CMSHFlexGrid& grade, long c) const;
     // Starts a new band at column c (true) under the running-width rule.
     bool NovaFaixa(int& nCorrente, int nLargura, bool bFaixaComColunas) const;
     const CMSHFlexGrid* m_pGrade = nullptr;

@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -30,7 +32,12 @@ int UnidadesPolegada(int nModo) {
     }
 }
 
-int Arredondar(double v) { return int(std::lround(v)); }
+// Coordinates far off any page still come out as ints: a value beyond int (or not a number)
+// saturates instead of converting out of range.
+int Arredondar(double v) {
+    if (std::isnan(v)) return 0;
+    return int(std::clamp(std::round(v), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
 } // namespace
 
 // ====================================================================== CFont

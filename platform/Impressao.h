@@ -22,6 +22,10 @@ struct Ponto {
     int y = 0;
     friend bool operator==(const Ponto&, const Ponto&) = default;
 };
+// No page is wider or taller than this many twips (about 18 m): page geometry kept within it
+// stays far inside int in twips, in printer dots and in 0.1 mm.
+constexpr int kTwipsMaximoPagina = 1 << 20;
+
 struct Tamanho {
     int cx = 0;
     int cy = 0;

@@ -5,20 +5,28 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/Relogio.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
 namespace {
 
 // The margins in twips relative to the printable area, from the physical page of the DC's
-// attribute device (a DC without one has no physical page: every figure reads 0).
+// attribute device (a DC without one has no physical page: every figure reads 0). The
+// margins come from the study file: they are taken in 64 bits and the edges kept to what a
+// page can hold, so no margin can carry the arithmetic after it out of int.
 Retangulo AreaTwips(const RegistroEstudo& e, const CDC& dc) {
     int ppx = dc.GetDeviceCaps(LOGPIXELSX), ppy = dc.GetDeviceCaps(LOGPIXELSY);
-    int W = MulDiv(dc.GetDeviceCaps(PHYSICALWIDTH), 1440, ppx);
-    int H = MulDiv(dc.GetDeviceCaps(PHYSICALHEIGHT), 1440, ppy);
-    int X0 = MulDiv(dc.GetDeviceCaps(PHYSICALOFFSETX), 1440, ppx);
-    int Y0 = MulDiv(dc.GetDeviceCaps(PHYSICALOFFSETY), 1440, ppy);
-    return {e.nMargemEsquerda - X0, e.nMargemSuperior - Y0, W - e.nMargemDireita - X0, H - e.nMargemInferior - Y0};
+    const std::int64_t W = MulDiv(dc.GetDeviceCaps(PHYSICALWIDTH), 1440, ppx);
+    const std::int64_t H = MulDiv(dc.GetDeviceCaps(PHYSICALHEIGHT), 1440, ppy);
+    const std::int64_t X0 = MulDiv(dc.GetDeviceCaps(PHYSICALOFFSETX), 1440, ppx);
+    const std::int64_t Y0 = MulDiv(dc.GetDeviceCaps(PHYSICALOFFSETY), 1440, ppy);
+    auto naPagina = [](std::int64_t v) {
+        return int(std::clamp<std::int64_t>(v, -kTwipsMaximoPagina, kTwipsMaximoPagina));
+    };
+    return {naPagina(e.nMargemEsquerda - X0), naPagina(e.nMargemSuperior - Y0),
+            naPagina(W - e.nMargemDireita - X0), naPagina(H - e.nMargemInferior - Y0)};
 }
 
 // Twips to device pixels, then to the DC's logical units. The platform's DC reads the

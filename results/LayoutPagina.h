@@ -10,7 +10,8 @@ class CQuorimexDoc;
 
 // The printable rectangle: margins measured from the physical page's edges, relative to the
 // printable area. bSomenteTwips: in twips, whatever the DC's mapping mode; otherwise in the
-// DC's logical units (top and bottom negative in MM_LOMETRIC).
+// DC's logical units (top and bottom negative in MM_LOMETRIC). Whatever the margins, each edge
+// lies within kTwipsMaximoPagina twips of the printable area's corner.
 Retangulo GetAreaImpressao(CQuorimexDoc* pDoc, CDC* pDC, bool bSomenteTwips = false);
 
 // The four margins as dotted lines across the page, in the DC's text colour (print preview).

@@ -55,7 +55,9 @@ bool CMainFrame::PreCreateWindow(unsigned& dwStyle) {
     const RECT& r = app->m_rectJanela;
     QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect();
     auto dentro = [&tela](int x, int y) { return x >= 0 && y >= 0 && x < tela.width() && y < tela.height(); };
-    if (r.right - r.left > 0 && r.bottom - r.top > 0 && dentro(r.left, r.top) && dentro(r.right, r.bottom))
+    // Corners first: once both lie on the screen the size cannot overflow, whatever the
+    // setting held.
+    if (dentro(r.left, r.top) && dentro(r.right, r.bottom) && r.right > r.left && r.bottom > r.top)
         setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
     return true;
 }

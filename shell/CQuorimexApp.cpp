@@ -20,6 +20,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -381,12 +382,20 @@ void CQuorimexApp::CarregarOpcoes() {
         cxTela = s->geometry().width();
         cyTela = s->geometry().height();
     }
-    int cx = std::min(m_rectJanela.right, cxTela) - std::max(m_rectJanela.left, 0);
-    int cy = std::min(m_rectJanela.bottom, cyTela) - std::max(m_rectJanela.top, 0);
+    // The intersection with the screen in 64 bits: a damaged value of any four ints gives its
+    // true size and, when that is below 10 pixels, the default placement.
+    const RECT& j = m_rectJanela;
+    const std::int64_t cx = std::int64_t(std::min(j.right, cxTela)) - std::max(j.left, 0);
+    const std::int64_t cy = std::int64_t(std::min(j.bottom, cyTela)) - std::max(j.top, 0);
     if (cx < 10 || cy < 10) m_rectJanela = {};
 
     m_rectMargemPagina = {1700, 1440, 1700, 1440};
-    if (auto b = perfil::LerBinario(kSecaoOpcoes, "PageMargin")) LerRetangulo(*b, m_rectMargemPagina);
+    // Margins that no page could have are a damaged value: the default stands.
+    RECT m{};
+    auto naPagina = [](int v) { return v >= -kTwipsMaximoPagina && v <= kTwipsMaximoPagina; };
+    if (auto b = perfil::LerBinario(kSecaoOpcoes, "PageMargin");
+        b && LerRetangulo(*b, m) && naPagina(m.left) && naPagina(m.top) && naPagina(m.right) && naPagina(m.bottom))
+        m_rectMargemPagina = m;
 
     m_opcoesTexto.CarregarOpcoes("Text");
     m_opcoesRTF.CarregarOpcoes("RTF");

@@ -308,7 +308,7 @@ long CMSHFlexGrid::GetColWidth(long c) const {
 
 void CMSHFlexGrid::SetColWidth(long c, long nTwips) {
     if (c < 0 || c >= m_nColunas) return;
-    m_larguras[size_t(c)] = std::max(-1L, nTwips);
+    m_larguras[size_t(c)] = std::clamp(nTwips, -1L, long(LARGURA_MAXIMA));
     Invalidar(true);
 }
 

@@ -106,7 +106,10 @@ public:
     std::uint32_t GetCellBackColor(long nLinha, long nColuna) const;
     void SetCellBackColor(long nLinha, long nColuna, std::uint32_t cor);
 
-    // Sizes in twips. A width or height of 0 hides the column or row.
+    // Sizes in twips. A width or height of 0 hides the column or row. A width past
+    // LARGURA_MAXIMA (far wider than any screen) is taken as LARGURA_MAXIMA, so the columns'
+    // pixel edges stay within int whatever width a file stored.
+    enum : long { LARGURA_MAXIMA = 1L << 20 };
     long GetColWidth(long nColuna) const;
     void SetColWidth(long nColuna, long nTwips);
     long GetRowHeight(long nLinha) const;

@@ -11,6 +11,7 @@
 
 #include "resources/ids.h"
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -35,6 +36,16 @@ public:
     CQuorimexDoc& Doc() { return *m_pDoc; }
     RegistroEstudo& Registro() { return *m_pDoc->m_pEstudo; }
     const std::string& Caminho() const { return m_caminho; }
+    // A damaged head: the file's count of list nLista (an IndiceQuantidade) becomes n, the
+    // records stay as they are, and the document opens the file again.
+    bool ContagemNoArquivo(int nLista, int n) {
+        auto bytes = LerBytes(m_caminho);
+        const std::size_t nPos = offsetof(RegistroEstudo, anQuantidade) + std::size_t(nLista) * sizeof n;
+        if (bytes.size() < sizeof(RegistroEstudo) || nLista < 0 || nLista >= NUM_LISTAS_ITENS) return false;
+        std::memcpy(bytes.data() + nPos, &n, sizeof n);
+        GravarBytes(m_caminho, bytes);
+        return m_pDoc->OnOpenDocument(m_caminho) && m_pDoc->m_pEstudo->anQuantidade[nLista] == n;
+    }
     // The file's study record as it is on disk now.
     RegistroEstudo RegistroNoArquivo() const {
         RegistroEstudo r{};

@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -514,5 +517,45 @@ TEST(BMassaSemListas, FailedLoadShowsTheMessageAndTouchesNothing) {
     EXPECT_TRUE(frame->IsDestroying());
     janelas_teste::Ambiente::Esvaziar();
 }
+
+// Counts in the head that no list can have, in a file of a few records: the balance answers
+// with the access message, sizes neither rows nor input columns from them, leaves its editor off
+// and prints nothing.
+class BMassaContagemDanificada : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(BMassaContagemDanificada, TheAccessMessageAndNoGridSizedFromTheCount) {
+    const auto [nLista, n] = GetParam();
+    janelas_teste::Ambiente amb;
+    EstudoParaJanela estudo{MontarBalanco};
+    ASSERT_LT(std::filesystem::file_size(estudo.Caminho()), 40'000u);
+    ASSERT_TRUE(estudo.ContagemNoArquivo(nLista, n));
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
+    CBMassaFrame* frame = CBMassaFrame::Abrir(&estudo.Doc());
+    ASSERT_NE(frame, nullptr);
+    auto* view = dynamic_cast<CBMassaView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_wndGrade.GetRows(), 1);
+    EXPECT_EQ(view->m_wndGrade.GetCols(), 9);
+    EXPECT_EQ(view->m_nLinhas, 0);
+    EXPECT_EQ(view->m_nInsumos, 0);
+    EXPECT_FALSE(estudo.Doc().m_bListasCarregadas);
+    EXPECT_FALSE(frame->m_barraEdicaoDados.Editor()->isEnabled());
+    ImpressaoPdfTeste servico(estudo.m_pasta / "balanco.pdf");
+    ImpressaoInstalada inst(&servico);
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(servico.m_pdf));
+    frame->OnClose();
+    EXPECT_TRUE(frame->IsDestroying());
+    janelas_teste::Ambiente::Esvaziar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Contagens, BMassaContagemDanificada,
+                         ::testing::Combine(::testing::Values(QTD_PRODUTOS, QTD_INSUMOS_PRINCIPAIS),
+                                            ::testing::Values(INT_MAX, 5'000'000)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == QTD_PRODUTOS ? "produtos_" : "insumos_") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 } // namespace

@@ -25,10 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -91,6 +93,14 @@ protected:
         G().SetCol(c);
         view->Editor()->setText(QString::fromStdString(texto));
         view->OnKillfocusEdicao();
+    }
+
+    // The print command on the grid, answered with a PDF in the study's folder.
+    std::unique_ptr<ImpressaoPdfTeste> Imprimir() {
+        auto servico = std::make_unique<ImpressaoPdfTeste>(estudo->m_pasta / "grade.pdf");
+        ImpressaoInstalada instalada(servico.get());
+        view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+        return servico;
     }
 
     janelas_teste::Ambiente amb;
@@ -213,6 +223,36 @@ TEST_F(Grade, AStudyWhoseListsCannotBeReadShowsNothingAndTouchesNoRecord) {
     EXPECT_EQ(G().GetRows(), 1);
     EXPECT_FALSE(Doc().IsModified());
 }
+
+// A head whose count for the kind's list is more than a list holds, in a file of a few
+// records (two products, one input: 37 KB): the window answers with the access message, sizes
+// nothing from the count, leaves its editor off and has nothing to print.
+class ContagemDanificada : public Grade, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(ContagemDanificada, TheAccessMessageAndNoGridSizedFromTheCount) {
+    const auto [k, n] = GetParam();
+    estudo = std::make_unique<EstudoParaJanela>(DoisProdutos);
+    ASSERT_LT(std::filesystem::file_size(estudo->Caminho()), 40'000u);
+    ASSERT_TRUE(estudo->ContagemNoArquivo(ListaDoTipoDado(k), n));
+    PromptsRoteirizados prompts;
+    prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
+    ASSERT_NE(Reabrir(k), nullptr);
+    EXPECT_EQ(G().GetRows(), 1);
+    EXPECT_EQ(view->m_nLinhas, 0);
+    EXPECT_EQ(view->m_pLista, nullptr);
+    EXPECT_FALSE(Doc().m_bListasCarregadas);
+    EXPECT_FALSE(view->Editor()->isEnabled());
+    const auto servico = Imprimir();
+    EXPECT_FALSE(std::filesystem::exists(servico->m_pdf));
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosOsTipos, ContagemDanificada,
+                         ::testing::Combine(::testing::Range(1, NUM_TIPOS_DADO + 1),
+                                            ::testing::Values(INT_MAX, 5'000'000)),
+                         [](const auto& info) {
+                             return "tipo" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // ---------------------------------------------------------------- commit
 struct CasoCommit {
@@ -899,19 +939,17 @@ TEST_F(Grade, PrintsItsRowsUnderTheEnterpriseInColumnBands) {
                   std::strcpy(e.Estudo().szNomeEmpreendimento, "Usina Boa Vista");
               }),
               nullptr);
-    ImpressaoPdfTeste servico(estudo->m_pasta / "grade.pdf");
-    ImpressaoInstalada instalada(&servico);
-    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    const auto servico = Imprimir();
     const CImpressaoGrade& imp = view->m_impressao;
     // 14 data columns of 2 cm do not fit one A4 width: more than one band, one row page.
     EXPECT_EQ(imp.m_nPaginasLinhas, 1);
     EXPECT_GT(imp.m_nFaixasColunas, 1);
     if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
-    ASSERT_EQ(servico.Paginas(), imp.m_nFaixasColunas);
-    const std::string p1 = servico.Pagina(1);
+    ASSERT_EQ(servico->Paginas(), imp.m_nFaixasColunas);
+    const std::string p1 = servico->Pagina(1);
     for (const char* s : {"Empreendimento: Usina Boa Vista", "Produtos", "Leite", "Queijo", "Unid."})
         EXPECT_NE(p1.find(s), std::string::npos) << s << "\n" << p1;
-    const std::string pn = servico.Pagina(imp.m_nFaixasColunas);
+    const std::string pn = servico->Pagina(imp.m_nFaixasColunas);
     EXPECT_NE(pn.find("Vendas fora"), std::string::npos) << pn;
     EXPECT_EQ(p1.find("Vendas fora"), std::string::npos);
 }
@@ -919,6 +957,36 @@ TEST_F(Grade, PrintsItsRowsUnderTheEnterpriseInColumnBands) {
 } // namespace
 
 namespace {
+
+// Widths and margins from a damaged head: the grid caps the widths it shows, and the printout
+// of columns 1,5e9 and INT_MAX twips wide under margins of INT_MIN and INT_MAX gives each
+// banded column a band of its own, on one row page, without leaving int.
+TEST_F(Grade, DamagedWidthsAndMarginsOpenAndPrintInBandsOfOneColumn) {
+    for (int nMargem : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(nMargem);
+        ASSERT_NE(Abrir(TIPO_DADO_CUSTOS_FIXOS,
+                        [nMargem](EstudoTeste& e) {
+                            e.AdicionarCustoFixo({10, 20});
+                            RegistroEstudo& r = e.Estudo();
+                            r.anLarguraColuna[0][TIPO_DADO_CUSTOS_FIXOS] = 1'500'000'000;
+                            r.anLarguraColuna[1][TIPO_DADO_CUSTOS_FIXOS] = INT_MAX;
+                            r.anLarguraNome[TIPO_DADO_CUSTOS_FIXOS] = 1'500'000'000;
+                            r.nMargemEsquerda = r.nMargemSuperior = r.nMargemDireita = r.nMargemInferior = nMargem;
+                            r.bCabecalho = r.bRodape = 1;
+                        }),
+                  nullptr);
+        for (long c = 0; c < G().GetCols(); ++c) EXPECT_LE(G().GetColWidth(c), CMSHFlexGrid::LARGURA_MAXIMA) << c;
+        const auto servico = Imprimir();
+        const CImpressaoGrade& imp = view->m_impressao;
+        EXPECT_EQ(imp.m_nPaginasLinhas, 1);
+        // Unit, "% do Custo" and "Custo": wider than the page, or no page at all.
+        EXPECT_EQ(imp.m_nFaixasColunas, 3);
+        if (TemPoppler()) {
+            EXPECT_EQ(servico->Paginas(), 3);
+        }
+        Fechar();
+    }
+}
 
 TEST_F(Grade, TheStudyWindowsDataCommandsOpenTheGridForTheirKind) {
     estudo = std::make_unique<EstudoParaJanela>(DoisProdutos);

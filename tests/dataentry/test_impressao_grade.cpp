@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -162,6 +163,47 @@ TEST_F(ImpressaoGrade, HiddenColumnsTakeNoBandAndPrintNothing) {
     EXPECT_EQ(t.find("C1-L1"), std::string::npos);
     EXPECT_NE(t.find("C3-L2"), std::string::npos);
 }
+
+// Margins and widths from a damaged study file: the printout stays in int and its pages are
+// what the rules give. Margins of INT_MIN leave a printable width of a whole page's reach (one
+// band, one row page); INT_MAX leaves none (a band per column); widths of 1,5e9 twips, of the
+// banded columns or of every column, give a band per banded column.
+struct CasoDanificado {
+    const char* nome;
+    int nMargem;        // all four margins (0: the fixture's inch)
+    long nLargura;      // banded columns' width (0: the fixture's 2 000 twips)
+    bool bFixasLargas;  // the fixed columns too
+    int nFaixas;
+    bool bItemVisivel;  // the first row's name lands on the page
+};
+
+class ImpressaoDanificada : public ImpressaoGrade, public ::testing::WithParamInterface<CasoDanificado> {};
+
+TEST_P(ImpressaoDanificada, PrintsWithoutOverflowInTheBandsTheRulesGive) {
+    const CasoDanificado& c = GetParam();
+    Montar(3, 4);
+    RegistroEstudo& e = estudo.Estudo();
+    if (c.nMargem) e.nMargemEsquerda = e.nMargemDireita = e.nMargemSuperior = e.nMargemInferior = c.nMargem;
+    e.bCabecalho = e.bRodape = 1;
+    for (long col = c.bFixasLargas ? 0 : 3; c.nLargura && col < view.m_grade.GetCols(); ++col)
+        view.m_grade.SetColWidth(col, c.nLargura);
+    Imprimir();
+    const CImpressaoGrade& imp = view.m_impressao;
+    EXPECT_EQ(imp.m_nFaixasColunas, c.nFaixas);
+    EXPECT_EQ(imp.m_nPaginasLinhas, 1);
+    EXPECT_EQ(view.m_nPaginasImpressas, c.nFaixas);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), c.nFaixas);
+    EXPECT_EQ(servico.Pagina(1).find("Item 1") != std::string::npos, c.bItemVisivel) << servico.Pagina(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ImpressaoDanificada,
+                         ::testing::Values(CasoDanificado{"margens_int_min", INT_MIN, 0, false, 1, false},
+                                           CasoDanificado{"margens_int_max", INT_MAX, 0, false, 4, false},
+                                           CasoDanificado{"larguras_1_5e9", 0, 1'500'000'000L, false, 4, true},
+                                           CasoDanificado{"todas_1_5e9", 0, 1'500'000'000L, true, 4, false},
+                                           CasoDanificado{"int_max_e_1_5e9", INT_MAX, 1'500'000'000L, true, 4, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(ImpressaoGrade, StudysHeaderAndPageNumberFollowTheirSwitches) {
     Montar(2, 1);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -156,7 +157,13 @@ const CasoArea kCasosArea[] = {
     {"paisagem", 1200, 0.25, 0.25, true, true, {1440, 1440, 1440, 1440}, {1080, 1080, 15840 - 1800, 12240 - 1800}},
     {"resolucao_de_tela", 96, 0.25, 0.25, false, true, {1440, 1440, 1440, 1440}, {1080, 1080, 12240 - 1800, 15840 - 1800}},
     // Without an attribute device there is no physical page: every figure of it reads 0.
-    {"sem_atributos", 1200, 0.25, 0.25, false, false, {1440, 720, 2160, 1080}, {1440, 720, -2160, -1080}},
+    {"sem_atributos", 1200, 0.25, 0.25, false, false, {1440, 720, 2160, 1080}, {1440, 720, -2160, -1080}},    // Margins from a damaged file: each edge stops at what a page can hold, in every unit.
+    {"margens_int_min", 1200, 0.25, 0.25, false, true, {INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+     {-kTwipsMaximoPagina, -kTwipsMaximoPagina, kTwipsMaximoPagina, kTwipsMaximoPagina}},
+    {"margens_int_max", 1200, 0.25, 0.25, false, true, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+     {kTwipsMaximoPagina, kTwipsMaximoPagina, -kTwipsMaximoPagina, -kTwipsMaximoPagina}},
+    {"margens_mistas", 96, 0.25, 0.25, true, true, {INT_MAX, 1440, INT_MIN, 1440},
+     {kTwipsMaximoPagina, 1080, kTwipsMaximoPagina, 12240 - 1800}},
 };
 
 class AreaImpressaoTest : public LayoutPaginaTest, public ::testing::WithParamInterface<CasoArea> {};
@@ -314,6 +321,20 @@ TEST_F(LayoutPaginaTest, PaginaDesenhaDaMargemEDevolveAOrigem) {
     EXPECT_GT(m_rectDraw.left, 0);
     EXPECT_LT(m_rectDraw.top, 0);
     EXPECT_LT(m_rectDraw.bottom, m_rectDraw.top);
+}
+
+// A study page with margins no page can have still starts, header and footer included, on a
+// rectangle within a page's reach (0.1 mm of kTwipsMaximoPagina twips, and a dot).
+TEST_F(LayoutPaginaTest, MargensDanificadasDesenhamDentroDoAlcanceDeUmaPagina) {
+    const double dLimite = kTwipsMaximoPagina * 254.0 / 1440.0 + 1;
+    for (int m : {INT_MIN, INT_MAX}) {
+        Estudo().nMargemEsquerda = Estudo().nMargemSuperior = Estudo().nMargemDireita = Estudo().nMargemInferior = m;
+        ImprimirPagina(12, true);
+        for (int v : {m_rectDraw.left, m_rectDraw.top, m_rectDraw.right, m_rectDraw.bottom})
+            EXPECT_LE(std::abs(v), dLimite) << m;
+        EXPECT_EQ(m_origem.x, -m_rectDraw.left) << m;
+        EXPECT_EQ(m_origem.y, -m_rectDraw.top) << m;
+    }
 }
 
 // The margin lines run across the page on a DC with its printer; without one nothing draws.

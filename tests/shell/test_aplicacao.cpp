@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -235,6 +236,31 @@ TEST_F(Aplicacao, OptionsHaveTheirDefaultsAndRoundTrip) {
     b.CarregarOpcoes();
     EXPECT_EQ(b.m_rectJanela, (RECT{0, 0, 0, 0}));
     EXPECT_EQ(b.m_rectMargemPagina, (RECT{1700, 1440, 1700, 1440}));
+}
+
+// Page margins that no page could have are a damaged setting: new studies get the default
+// margins. Margins within a page's reach, negative ones included, are kept as stored.
+TEST_F(Aplicacao, DamagedPageMarginsFallBackToTheDefault) {
+    struct Caso {
+        RECT r;
+        bool bMantido;
+    };
+    const Caso casos[] = {
+        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, false},
+        {{1700, 1440, 1700, INT_MAX}, false},
+        {{1700, 1440, kTwipsMaximoPagina + 1, 1440}, false},
+        {{1700, -kTwipsMaximoPagina - 1, 1700, 1440}, false},
+        {{-kTwipsMaximoPagina, 0, kTwipsMaximoPagina, 720}, true},
+    };
+    CQuorimexApp a;
+    for (const Caso& c : casos) {
+        const auto bytes = BytesRetangulo(c.r);
+        perfil::GravarBinario("Options", "PageMargin", bytes.data(), bytes.size());
+        a.CarregarOpcoes();
+        const RECT esperado = c.bMantido ? c.r : RECT{1700, 1440, 1700, 1440};
+        EXPECT_EQ(a.m_rectMargemPagina, esperado)
+            << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+    }
 }
 
 TEST_F(Aplicacao, AStartUpEndedBeforeTheSettingsWereReadWritesNoneOfThem) {

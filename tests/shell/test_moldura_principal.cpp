@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -176,6 +178,41 @@ TEST_F(MolduraPrincipal, TheSavedRectangleIsUsedOnlyWhenBothCornersLieInsideTheS
         QRect g = f->geometry();
         QRect esperado = c.bUsado ? QRect(c.r.left, c.r.top, c.r.right - c.r.left, c.r.bottom - c.r.top) : QRect(1, 2, 33, 44);
         EXPECT_EQ(g, esperado) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+        delete f;
+    }
+}
+
+// A damaged "FrameRect": the screen rule is worked out in 64 bits (a rectangle that only
+// overflow put on the screen is dropped at once), and no rectangle whose corners are not both
+// on the screen places the window, so it keeps the default placement.
+TEST_F(MolduraPrincipal, ADamagedSavedRectangleLeavesTheDefaultPlacement) {
+    m_pApp = std::make_unique<CQuorimexApp>();
+    struct Caso {
+        RECT r;
+        bool bMantido; // survives the 10-pixel rule (it covers the screen) but is not used
+    };
+    const Caso casos[] = {
+        {{INT_MAX, 0, INT_MIN, 600}, false},
+        {{0, INT_MAX, 600, INT_MIN}, false},
+        {{INT_MIN, 0, INT_MIN + 500, 600}, false},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, false},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX}, true},
+        {{INT_MIN, 0, 500, 600}, true},
+        {{0, 0, INT_MAX, 600}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.r.left) + "," + std::to_string(c.r.top) + "," + std::to_string(c.r.right) + "," +
+                     std::to_string(c.r.bottom));
+        const auto bytes = BytesRetangulo(c.r);
+        perfil::GravarBinario("Options", "FrameRect", bytes.data(), bytes.size());
+        m_pApp->CarregarOpcoes();
+        const RECT esperado = c.bMantido ? c.r : RECT{};
+        EXPECT_EQ(m_pApp->m_rectJanela, esperado);
+        auto* f = new CMainFrame;
+        f->setGeometry(1, 2, 33, 44);
+        unsigned estilo = 0;
+        EXPECT_TRUE(f->PreCreateWindow(estilo));
+        EXPECT_EQ(f->geometry(), QRect(1, 2, 33, 44));
         delete f;
     }
 }
