@@ -13,6 +13,9 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
+#include "results/CAvaliacaoView.h"
+#include "results/CCustoManutencaoDlg.h"
+#include "results/CCustoReedicaoDlg.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
 #include "shell/CMainFrame.h"
@@ -132,7 +135,7 @@ const CRuntimeClass* const kCParettoCView = nullptr;
 const CRuntimeClass* const kCCalculoCGView = nullptr;
 const CRuntimeClass* const kCDepreciacaoContabil = nullptr;
 const CRuntimeClass* const kCFluxoView = nullptr;
-const CRuntimeClass* const kCAvaliacaoView = nullptr;
+const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
 const CRuntimeClass* const kCGaleriaGraficos = nullptr;
 const Acao kAguardando; // a dialog that does not exist yet
 
@@ -207,13 +210,15 @@ std::vector<Comando> MontarTabela() {
               CChildFrame::Dialogo<CParametrosBenfeitoriasDlg>(
                   [](CParametrosBenfeitoriasDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_REEDICAO_DEPRECIACAO_CONTABIL, &D::m_pFrameDepreciacao, kCDepreciacaoContabil),
-        Modal(ID_REEDICAO_RESULTADOS, FECHAR, kAguardando),  // 168 CCustoReedicaoDlg (document)
+        Modal(ID_REEDICAO_RESULTADOS, FECHAR,
+              CChildFrame::Dialogo<CCustoReedicaoDlg>([](CCustoReedicaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         Modal(ID_EQUIPAMENTOS_OPCOES, FECHAR,
               CChildFrame::Dialogo<COpcoesDepreciacaoDlg>(
                   [](COpcoesDepreciacaoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CRITICIDADE, 8),
         DadosTipo(ID_EQUIPAMENTOS_OBSOLETISMO, 9),
-        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR, kAguardando), // 166 CCustoManutencaoDlg (document)
+        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR,
+              CChildFrame::Dialogo<CCustoManutencaoDlg>([](CCustoManutencaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CAIRES, 10),
         Janela(ID_AVALIACAO_FLUXO_CAIXA, &D::m_pFrameFluxoCaixa, kCFluxoView),
         Janela(ID_AVALIACAO_RESULTADOS, &D::m_pFrameAvaliacao, kCAvaliacaoView),

@@ -52,6 +52,8 @@ public:
     void OnFontChange();
     void OnDevModeChange();
     void OnCalculadora();
+    // 32878: the Ross–Heidecke table (dialog 162), with or without an open study.
+    void OnTabelaRossHeidecke();
     void OnUpdateCalculadora(CCmdUI* pCmdUI);
     void OnAjuda();
     void OnModoAjudaContexto();
