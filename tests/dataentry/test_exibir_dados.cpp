@@ -3,7 +3,7 @@
 // own handlers.
 #include "dataentry/CExibirDados.h"
 
-#include "ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "JanelaEdicaoTeste.h"
 #include "dataentry/CBarraEdicao.h"
 #include "dataentry/CDadosAdicionar.h"
