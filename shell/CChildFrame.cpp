@@ -5,6 +5,7 @@
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CDadosFrame.h"
 #include "dataentry/CExibirDados.h"
 #include "dataentry/CImpostoRendaDlg.h"
 #include "dataentry/COpcoesDepreciacaoDlg.h"
@@ -275,7 +276,7 @@ CChildFrame::Acao CChildFrame::InstalarAcao(unsigned nId, Acao acao) {
 }
 
 CChildFrame::ClassesJanela& CChildFrame::classesDados() {
-    static ClassesJanela c;
+    static ClassesJanela c{RUNTIME_CLASS(CDadosFrame), RUNTIME_CLASS(CExibirDados)};
     return c;
 }
 CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
@@ -424,7 +425,6 @@ void LigarJanelasEstudo() {
     CQuorimexApp::Ganchos& g = CQuorimexApp::ganchos();
     g.pFrameEstudo = RUNTIME_CLASS(CChildFrame);
     g.pViewEstudo = RUNTIME_CLASS(CEstudo1View);
-    LigarJanelaDados();
     g.novoEstudo = [] {
         int nTipo = -1;
         CNovoEstudoDlg dlg(&nTipo);

@@ -201,6 +201,11 @@ void CMainFrame::OnDevModeChange() {
     if (CQuorimexApp* app = AppQuorimex()) app->NotificarMudancaImpressora(false);
 }
 
+void CMainFrame::MostrarBarraNavegacao(bool bMostrar) {
+    m_wndNavegacao.Mostrar(bMostrar);
+    RecalcLayout();
+}
+
 void CMainFrame::OnCalculadora() {
     if (!m_pCalculadora) return;
     m_pCalculadora->ShowWindow(m_pCalculadora->IsWindowVisible() ? SW_HIDE : SW_SHOW);
