@@ -9,6 +9,8 @@
 #include "support/PastaTemporaria.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -354,6 +356,9 @@ TEST_F(ResultadosView, FiveYearsABandAndAllRowsOnEveryPage) {
     EXPECT_EQ(v->m_nPaginasLinhas, 1);
     EXPECT_EQ(v->m_nFaixas, 4);
     EXPECT_FALSE(v->m_fontTexto.Criada()); // every print job makes its fonts afresh
+    // With QRX_CAPTURAS set to a folder, the printout is kept there to be looked at.
+    if (const QByteArray pasta = qgetenv("QRX_CAPTURAS"); !pasta.isEmpty())
+        QFile::copy(QString::fromStdString(servico.m_pdf), QDir(QString::fromLocal8Bit(pasta)).filePath("resultados_bandas.pdf"));
     if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
     ASSERT_EQ(servico.Paginas(), 4);
     for (int p = 1; p <= 4; ++p) {
