@@ -36,14 +36,7 @@ void CAvaliacaoView::OnInitialUpdate() {
     m_spinCenario.EnableWindow(false);
 
     m_grade.SetRedraw(false);
-    m_grade.SetRows(NUM_LINHAS);
-    m_grade.SetCols(kColunaCenario0 + NUM_CENARIOS);
-    m_grade.SetFixedRows(1);
-    m_grade.SetFixedCols(kColunasFixas);
-    m_grade.SetFixedBackColor(kCorFixas);
-    m_grade.SetColWidth(0, 200);
-    m_grade.SetColWidth(1, 3200);
-    m_grade.SetColAlignment(1, CMSHFlexGrid::ALIGN_LEFT_CENTER);
+    IniciarGrade(NUM_LINHAS, kColunaCenario0 + NUM_CENARIOS);
     for (int s = 0; s < NUM_CENARIOS; ++s) m_grade.SetColWidth(kColunaCenario0 + s, kLarguraCenario);
     m_grade.SetWordWrap(true);
     m_grade.SetRowHeight(0, 3 * m_grade.GetRowHeight(0));

@@ -93,6 +93,21 @@ void CResultadosView::IniciarSpinCenario(int nCenario) {
     m_spinCenario.SetPos(nCenario);
 }
 
+void CResultadosView::IniciarGrade(long nLinhas, long nColunas) {
+    m_grade.SetRows(nLinhas);
+    m_grade.SetCols(nColunas);
+    m_grade.SetFixedRows(1);
+    m_grade.SetFixedCols(kColunasFixas);
+    m_grade.SetFixedBackColor(kCorFixas);
+    m_grade.SetColWidth(0, 200);
+    m_grade.SetColWidth(1, 3200);
+    m_grade.SetColAlignment(1, CMSHFlexGrid::ALIGN_LEFT_CENTER);
+}
+
+void CResultadosView::SombrearLinha(long nLinha) {
+    for (long c = 1; c < m_grade.GetCols(); ++c) m_grade.SetCellBackColor(nLinha, c, kCorSecao);
+}
+
 void CResultadosView::OnSize(unsigned nType, int cx, int cy) {
     CFormView::OnSize(nType, cx, cy);
     QWidget* titulo = m_wndTitulo.GetWidget();

@@ -98,6 +98,12 @@ protected:
     virtual void OnCenarioMudou(int nCenario) {}
     // The spin's range 0..6 at position nCenario.
     void IniciarSpinCenario(int nCenario);
+    // What every derived grid starts from: nLinhas × nColunas cells, the header row and the two
+    // label columns fixed in the derived views' green, column 0 a 200-twip margin and column 1
+    // the 3200-twip labels (column alignment setting 1).
+    void IniciarGrade(long nLinhas, long nColunas);
+    // A section or subtotal row: grey from the label column to the last column.
+    void SombrearLinha(long nLinha);
     // The window's title line.
     void DefinirTitulo(const std::string& titulo) { m_wndTitulo.SetWindowText(titulo); }
 };

@@ -57,6 +57,7 @@ public:
         DefinirTitulo(std::string("Teste - ") + g_szNomesCenarios[m_nCenario]);
     }
 
+    using CResultadosView::SombrearLinha;
     int m_nCenario = 0;
     int m_nConstrucoes = 0;
 
@@ -149,6 +150,12 @@ TEST_F(ResultadosView, TitleColoursAndGridColours) {
     EXPECT_EQ(v->m_grade.GetGridColor(), GetSysColor(COLOR_INACTIVEBORDER));
     EXPECT_EQ(v->m_grade.GetColor18(), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(v->m_grade.GetOption52(), CMSHFlexGrid::RESIZE_COLUMNS);
+
+    // A section row is grey from the labels to the last year; the margin column keeps its colour.
+    v->SombrearLinha(4);
+    for (long c = 1; c < v->m_grade.GetCols(); ++c) EXPECT_EQ(v->m_grade.GetCellBackColor(4, c), RGB(230, 230, 230)) << c;
+    EXPECT_EQ(v->m_grade.GetCellBackColor(4, 0), RGB(157, 201, 236));
+    EXPECT_NE(v->m_grade.GetCellBackColor(5, 2), RGB(230, 230, 230));
 }
 
 TEST_F(ResultadosView, FormatBarSeesTheGridFontAtTenPointsAndChangesNothing) {
