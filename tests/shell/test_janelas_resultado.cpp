@@ -115,6 +115,38 @@ TEST_F(JanelasResultado, StatisticsAfterCalcularAndTheCommandsItHandsBack) {
     EXPECT_TRUE(Principal()->BarraNavegacao()->Visivel());
 }
 
+// Every result window from its command, one after the other: each opens in its own slot, is
+// the active window, and closes the one before it.
+TEST_F(JanelasResultado, EachResultWindowOpensFromItsCommandAfterCalcular) {
+    struct Janela {
+        unsigned nComando;
+        CFrameWnd* CQuorimexDoc::*pSlot;
+        bool (*bDaClasse)(CView*);
+    };
+    const Janela janelas[] = {
+        {ID_AVALIACAO_RESULTADOS, &CQuorimexDoc::m_pFrameAvaliacao,
+         [](CView* v) { return dynamic_cast<CAvaliacaoView*>(v) != nullptr; }},
+    };
+    Calcular();
+    ASSERT_EQ(m_pDoc->m_pEstudo->bCalculado, 1);
+    CFrameWnd* CQuorimexDoc::*pAnterior = nullptr;
+    for (int nVolta = 0; nVolta < 2; ++nVolta) {
+        for (const Janela& j : janelas) {
+            SCOPED_TRACE(j.nComando);
+            m_pJanela->MDIActivate();
+            m_pJanela->SendMessage(WM_COMMAND, j.nComando);
+            QCoreApplication::processEvents();
+            ASSERT_NE(m_pDoc->*j.pSlot, nullptr);
+            EXPECT_TRUE(j.bDaClasse(ViewAtiva()));
+            EXPECT_EQ(ViewAtiva()->GetParentFrame(), m_pDoc->*j.pSlot);
+            if (pAnterior && pAnterior != j.pSlot) {
+                EXPECT_EQ(m_pDoc->*pAnterior, nullptr);
+            }
+            pAnterior = j.pSlot;
+        }
+    }
+}
+
 TEST_F(JanelasResultado, CostDialogsCloseTheResultWindowsAndShowTheCalculatedFigures) {
     Calcular();
     const RegistroEstudo& r = *m_pDoc->m_pEstudo;
