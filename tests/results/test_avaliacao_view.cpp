@@ -6,6 +6,7 @@
 #include "model/TiposDado.h"
 #include "results/CAvaliacaoView.h"
 
+#include <cmath>
 #include <string>
 
 using namespace resultados_teste;
@@ -112,6 +113,29 @@ TEST_F(AvaliacaoView, NeverCalculatedStudyShowsZeros) {
         EXPECT_EQ(Celula(v, 3, c), "0 %");
     }
     for (long l : {6L, 7L, 8L, 9L, 11L, 12L}) EXPECT_EQ(Celula(v, l, 2), "0,00");
+}
+
+} // namespace
+
+namespace {
+
+// Values a damaged file can hold (not a number, infinities, the largest doubles) fill every
+// cell with text and harm no other cell.
+TEST_F(AvaliacaoView, DamagedValuesStillFillEveryCell) {
+    RegistroEstudo& r = estudo.Estudo();
+    const double V[7] = {std::nan(""), 1e308, -1e308, HUGE_VAL, 100, 0, -HUGE_VAL};
+    for (int s = 0; s < 7; ++s) r.adValorEconomico[s] = V[s];
+    r.dValorReedicao = std::nan("");
+    r.bCalculado = 1;
+    CAvaliacaoView* v = AbrirAvaliacao();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Celula(v, 1, 6), "100,00");
+    for (long c = 2; c <= 8; ++c) {
+        EXPECT_FALSE(Celula(v, 1, c).empty()) << c;
+        EXPECT_FALSE(Celula(v, 3, c).empty()) << c;
+        EXPECT_EQ(Celula(v, 0, c), g_szNomesCenarios[c - 2]);
+    }
+    for (long l : {6L, 7L, 8L, 9L, 11L, 12L}) EXPECT_FALSE(Celula(v, l, 2).empty()) << l;
 }
 
 } // namespace
