@@ -13,6 +13,8 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
+#include "results/CCapProcessarView.h"
+#include "results/CCenariosView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
 #include "shell/CMainFrame.h"
@@ -124,7 +126,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 // Waiting for their windows: the result views, the chart gallery, the page setup, the
 // reference dialogs and the summary report. Each becomes available by giving its row the
 // view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
-const CRuntimeClass* const kCCapProcessarView = nullptr;
+const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
 const CRuntimeClass* const kCReceitasView = nullptr;
 const CRuntimeClass* const kCParettoRView = nullptr;
 const CRuntimeClass* const kCCustosTView = nullptr;
@@ -278,7 +280,7 @@ CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
     return c;
 }
 const CRuntimeClass*& CChildFrame::classeCenarios() {
-    static const CRuntimeClass* p = nullptr;
+    static const CRuntimeClass* p = RUNTIME_CLASS(CCenariosView);
     return p;
 }
 
