@@ -5,6 +5,7 @@
 #include "results/CCapProcessarView.h"
 
 #include "EstudoCenariosTeste.h"
+#include "dataentry/ImpressaoPdfTeste.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <climits>
@@ -157,6 +158,21 @@ TEST_F(Necessidade, ACriticalInputOutsideTheMainInputsHoldsTheProductAtZero) {
         EXPECT_FALSE(Vermelha(2, 3)) << nCritico;
         Fechar();
     }
+}
+
+// The unit column prints as the first data column, the years after it, under the study's
+// page header and the view's title.
+TEST_F(Necessidade, PrintsTheUnitAndEveryYearOfTheScenarioShown) {
+    ASSERT_TRUE(AbrirNecessidade());
+    for (int s = 0; s < CENARIO_PESSIMISTA; ++s) Girar(+1);
+    ImpressaoPdfTeste servico(estudo.m_pasta / "necessidade.pdf");
+    ImpressaoInstalada inst(&servico);
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    ASSERT_EQ(servico.Paginas(), 1);
+    const std::string t = servico.Pagina(1);
+    for (const char* s : {"Empreendimento: Laticínio Vale", "Necessidade de Insumos Principais - Cenário Pessimista",
+                          "Insumos Principais", "Unid.", "ano 1", "ano 4", "Leite", "Creme", "Sal", "1.530", "1.810"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
 }
 
 class NecessidadeSemListas : public Necessidade, public ::testing::WithParamInterface<int> {};

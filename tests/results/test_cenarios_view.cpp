@@ -4,6 +4,7 @@
 #include "results/CCenariosView.h"
 
 #include "EstudoCenariosTeste.h"
+#include "dataentry/ImpressaoPdfTeste.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <climits>
@@ -187,6 +188,15 @@ TEST_P(CenariosSemListas, ShowTheSkeletonAndAStillSpin) {
     EXPECT_EQ(Titulo(), "Resultados");
     EXPECT_EQ(view->m_nCenario, 0);
     EXPECT_EQ(Grade().GetRows(), 7);
+    // The printout holds the three headers and nothing else.
+    ImpressaoPdfTeste servico(estudo.m_pasta / "cenarios.pdf");
+    ImpressaoInstalada inst(&servico);
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    ASSERT_GE(servico.Paginas(), 1);
+    const std::string t = servico.Pagina(1);
+    for (const char* s : {"Resultados", "Produtos", "Insumos Principais", "Demais Insumos"})
+        EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+    EXPECT_EQ(t.find("Queijo"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contagens, CenariosSemListas, ::testing::Values(QTD_PRODUTOS, QTD_DEMAIS_INSUMOS));
