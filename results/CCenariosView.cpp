@@ -124,6 +124,9 @@ void CCenariosView::MontarEsqueleto() {
             m_grade.SetCellText(h, PRIMEIRA_COLUNA_VALOR + c, TituloColunaTipoDado(sec.nTipoDado, c));
         for (long c = 1; c < NUM_COLUNAS_GRADE; ++c) m_grade.SetCellBold(h, c, true);
         for (long c = COLUNA_NOME; c < NUM_COLUNAS_GRADE; ++c) m_grade.SetCellBackColor(h, c, kCorFixas);
+        // Tall enough for its wrapped column titles, which a single line would cut.
+        if (const long nTitulos = m_grade.AlturaTextoLinha(h); nTitulos > m_grade.GetRowHeight(h))
+            m_grade.SetRowHeight(h, nTitulos);
         for (int j = 0; j < sec.nItens; ++j) m_grade.SetCellText(h + 1 + j, 1, NumeroItem(j + 1));
         // the spacer below the products and below the main inputs
         if (s < 2) m_grade.SetRowHeight(h + 1 + sec.nItens, nAltura / 2);

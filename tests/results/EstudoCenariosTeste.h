@@ -17,6 +17,7 @@
 #include "platform/core/Cp1252.h"
 #include "results/CResultadosView.h"
 
+#include <QDir>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,14 @@ protected:
     CMSHFlexGrid& Grade() { return view->m_grade; }
     std::string Celula(long r, long c) { return Grade().GetCellText(r, c); }
     std::string Titulo() { return view->m_wndTitulo.GetWindowText(); }
+    // With QRX_CAPTURAS set to a folder, the view as it shows now is written there.
+    void Capturar(const char* nome, int nLargura = 1100, int nAltura = 380) {
+        const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+        if (pasta.isEmpty()) return;
+        view->resize(nLargura, nAltura);
+        view->OnSize(0, nLargura, nAltura);
+        view->grab().toImage().save(QDir(QString::fromLocal8Bit(pasta)).filePath(nome));
+    }
     // One press of the spin's arrow, as the user gives it (+1 up, -1 down).
     void Girar(int nDelta) { static_cast<ControleUpDown*>(view->m_spinCenario.GetWidget())->Passo(nDelta); }
 

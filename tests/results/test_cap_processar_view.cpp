@@ -82,6 +82,7 @@ TEST_F(Necessidade, OpensOnTheStudysScenarioWithTheRequirementPerYear) {
             }
             EXPECT_EQ(estudo.Doc().GetConsumoInsumoPrincipal(y, q), dSoma) << q << " " << y;
         }
+    Capturar("necessidade_basico.png", 700, 200);
 }
 
 TEST_F(Necessidade, TheSpinFollowsEachScenarioAndItsHorizon) {
@@ -129,6 +130,7 @@ TEST_F(Necessidade, TheSpinFollowsEachScenarioAndItsHorizon) {
         EXPECT_EQ(Celula(1, 1), "Leite");
         EXPECT_EQ(Grade().GetRow(), 1);
         EXPECT_EQ(Grade().GetCol(), 2);
+        if (p.s == CENARIO_MAIS_PESSIMISTA) Capturar("necessidade_mais_pessimista.png", 800, 200);
     }
     EXPECT_EQ(estudo.Registro().nCenario, 0);
 }

@@ -46,8 +46,13 @@ TEST_F(Cenarios, OpensTheScenarioTheCommandSetWithThreeSections) {
     const RegistroEstudo& r = estudo.Registro();
     const long larguras[] = {200, 600, r.anLarguraNome[0], r.anLarguraUnidade[0]};
     for (long c = 0; c < 18; ++c) EXPECT_EQ(Grade().GetColWidth(c), c < 4 ? larguras[c] : 1400) << c;
-    const long nAltura = Grade().GetRowHeight(1);
+    // Row 0 and the spacers at half a line; the headers tall enough for their wrapped titles.
+    const long nAltura = Grade().GetRowHeight(2);
     for (long l : {0L, 4L, 9L}) EXPECT_EQ(Grade().GetRowHeight(l), nAltura / 2) << l;
+    for (long l : {kProdutos, kInsumos, kDemais}) {
+        EXPECT_GT(Grade().GetRowHeight(l), nAltura) << l;
+        EXPECT_GE(Grade().GetRowHeight(l), Grade().AlturaTextoLinha(l)) << l;
+    }
 
     // Headers: the kinds' titles and column titles, bold, tinted as fixed cells from column 2.
     struct Cabecalho {
@@ -112,6 +117,7 @@ TEST_F(Cenarios, OpensTheScenarioTheCommandSetWithThreeSections) {
     EXPECT_EQ(Grade().GetRow(), 1);
     EXPECT_EQ(Grade().GetCol(), 2);
     EXPECT_EQ(view->OnHelpHitTest(), 0x10000u + 32870u);
+    Capturar("cenarios_pessimista.png");
 }
 
 TEST_F(Cenarios, TheSpinStepsThroughTheSevenScenariosAndStopsAtBothEnds) {
@@ -188,6 +194,7 @@ TEST_P(CenariosSemListas, ShowTheSkeletonAndAStillSpin) {
     EXPECT_EQ(Titulo(), "Resultados");
     EXPECT_EQ(view->m_nCenario, 0);
     EXPECT_EQ(Grade().GetRows(), 7);
+    Capturar("cenarios_sem_listas.png");
     // The printout holds the three headers and nothing else.
     ImpressaoPdfTeste servico(estudo.m_pasta / "cenarios.pdf");
     ImpressaoInstalada inst(&servico);
