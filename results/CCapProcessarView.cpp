@@ -20,42 +20,39 @@ void CCapProcessarView::OnInitialUpdate() {
     // The study's scenario (a damaged file's out-of-range one shows the basic scenario); its
     // horizon is the one GetNumAnosAtual gives for it.
     m_nCenario = std::clamp(m_pDoc->m_pEstudo->nCenario, 0, int(kUltimoCenario));
-    CWaitCursor espera;
-    m_nAnos = m_pDoc->GetNumAnos(m_nCenario);
-    MostrarTitulo();
-    IniciarSpinCenario(m_nCenario);
+    {
+        CWaitCursor espera;
+        m_nAnos = m_pDoc->GetNumAnos(m_nCenario);
+        MostrarTitulo();
+        IniciarSpinCenario(m_nCenario);
 
-    // The lists first, through the document's checked load, and the rows sized from what it
-    // read: a count in the file's head that no list can have never sizes anything.
-    m_bListas = m_pDoc->CarregarListas();
-    const CListaItens* pInsumos = m_bListas ? m_pDoc->m_pInsumosPrincipais : nullptr;
-    m_nInsumos = pInsumos ? std::clamp(pInsumos->GetSize(), 0, MAX_LINHAS_CENARIO) : 0;
-    m_nLinhasDados = m_nInsumos;
-    m_nColunasDados = m_nAnos + 1;
+        // The lists first, through the document's checked load, and the rows sized from what
+        // it read: a count in the file's head that no list can have never sizes anything.
+        m_bListas = m_pDoc->CarregarListas();
+        const CListaItens* pInsumos = m_bListas ? m_pDoc->m_pInsumosPrincipais : nullptr;
+        m_nInsumos = pInsumos ? std::clamp(pInsumos->GetSize(), 0, MAX_LINHAS_CENARIO) : 0;
+        m_nLinhasDados = m_nInsumos;
+        m_nColunasDados = m_nAnos + 1;
 
-    m_grade.SetRedraw(false);
-    PassoLayout();
-    m_grade.SetColAlignment(COLUNA_NOME, CMSHFlexGrid::ALIGN_LEFT_CENTER);
-    m_grade.SetWordWrap(true);
-    m_grade.SetColWidth(0, 200);
-    m_grade.SetColWidth(COLUNA_NOME, 2853);
-    m_grade.SetColWidth(COLUNA_UNIDADE, 1000);
-    m_grade.SetRowHeight(0, 2 * m_grade.GetRowHeight(0));
-    m_grade.SetGridColor(GetSysColor(COLOR_INACTIVEBORDER));
-    m_grade.SetColor18(GetSysColor(COLOR_WINDOW));
-
-    if (!m_bListas) {
+        m_grade.SetRedraw(false);
+        PassoLayout();
+        m_grade.SetColAlignment(COLUNA_NOME, CMSHFlexGrid::ALIGN_LEFT_CENTER);
+        m_grade.SetWordWrap(true);
+        m_grade.SetColWidth(0, 200);
+        m_grade.SetColWidth(COLUNA_NOME, 2853);
+        m_grade.SetColWidth(COLUNA_UNIDADE, 1000);
+        m_grade.SetRowHeight(0, 2 * m_grade.GetRowHeight(0));
+        m_grade.SetGridColor(GetSysColor(COLOR_INACTIVEBORDER));
+        m_grade.SetColor18(GetSysColor(COLOR_WINDOW));
+        for (int q = 0; q < m_nInsumos; ++q) {
+            const RegistroItem& it = *(*pInsumos)[q];
+            m_grade.SetCellText(q + 1, COLUNA_NOME, cp1252::paraUtf8(it.szNome));
+            m_grade.SetCellText(q + 1, COLUNA_UNIDADE, cp1252::paraUtf8(it.szUnidade));
+        }
+        if (m_bListas && m_pDoc->AplicarCenario(m_nCenario)) PassoNecessidade();
         m_grade.SetRedraw(true);
-        AfxMessageBox(IDP_ACESSO_NEGADO, MB_OK);
-        return;
     }
-    for (int q = 0; q < m_nInsumos; ++q) {
-        const RegistroItem& it = *(*pInsumos)[q];
-        m_grade.SetCellText(q + 1, COLUNA_NOME, cp1252::paraUtf8(it.szNome));
-        m_grade.SetCellText(q + 1, COLUNA_UNIDADE, cp1252::paraUtf8(it.szUnidade));
-    }
-    if (m_pDoc->AplicarCenario(m_nCenario)) PassoNecessidade();
-    m_grade.SetRedraw(true);
+    if (!m_bListas) AfxMessageBox(IDP_ACESSO_NEGADO, MB_OK);
 }
 
 void CCapProcessarView::MostrarTitulo() {

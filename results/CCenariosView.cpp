@@ -60,23 +60,22 @@ void CCenariosView::OnInitialUpdate() {
     if (!m_pDoc || !m_pDoc->m_pEstudo) return;
     m_spinCenario.SetRange(0, kUltimoCenario); // its position is not set
 
-    // The lists first, through the document's checked load, and the grid sized from what it
-    // read: a count in the file's head that no list can have never sizes anything. Without
-    // them the skeleton keeps its three headers and no item.
-    m_bListas = m_pDoc->CarregarListas();
-    if (m_bListas) {
-        m_pListaProdutos = m_pDoc->m_pProdutos;
-        m_pListaInsumosPrincipais = m_pDoc->m_pInsumosPrincipais;
-        m_pListaDemaisInsumos = m_pDoc->m_pDemaisInsumos;
-    }
-    m_nProdutos = ItensLista(m_pListaProdutos);
-    m_nInsumosPrincipais = ItensLista(m_pListaInsumosPrincipais);
-    m_nDemaisInsumos = ItensLista(m_pListaDemaisInsumos);
-    m_nColunasDados = NUM_COLUNAS_GRADE - 2;
-    m_nLinhasDados = m_nProdutos + m_nInsumosPrincipais + m_nDemaisInsumos + 5;
-
     {
         CWaitCursor espera;
+        // The lists first, through the document's checked load, and the grid sized from what
+        // it read: a count in the file's head that no list can have never sizes anything.
+        // Without them the skeleton keeps its three headers and no item.
+        m_bListas = m_pDoc->CarregarListas();
+        if (m_bListas) {
+            m_pListaProdutos = m_pDoc->m_pProdutos;
+            m_pListaInsumosPrincipais = m_pDoc->m_pInsumosPrincipais;
+            m_pListaDemaisInsumos = m_pDoc->m_pDemaisInsumos;
+        }
+        m_nProdutos = ItensLista(m_pListaProdutos);
+        m_nInsumosPrincipais = ItensLista(m_pListaInsumosPrincipais);
+        m_nDemaisInsumos = ItensLista(m_pListaDemaisInsumos);
+        m_nColunasDados = NUM_COLUNAS_GRADE - 2;
+        m_nLinhasDados = m_nProdutos + m_nInsumosPrincipais + m_nDemaisInsumos + 5;
         m_grade.SetRedraw(false);
         MontarEsqueleto();
         m_grade.SetRedraw(true);
