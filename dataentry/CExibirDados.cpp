@@ -3,10 +3,10 @@
 #include "dataentry/CBarraEdicao.h"
 #include "dataentry/CDadosAdicionar.h"
 #include "dataentry/CDadosFrame.h"
-#include "dataentry/TabelasTipoDado.h"
 #include "dataentry/TextoColagem.h"
 #include "model/Depreciacao.h"
 #include "model/NumeroTexto.h"
+#include "model/TabelasTipoDado.h"
 #include "platform/AreaTransferencia.h"
 #include "platform/core/Cp1252.h"
 

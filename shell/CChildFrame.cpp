@@ -15,6 +15,8 @@
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
+#include "results/CCapProcessarView.h"
+#include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
 #include "results/CCustoReedicaoDlg.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
@@ -128,7 +130,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 // Waiting for their windows: the result views, the chart gallery, the page setup, the
 // reference dialogs and the summary report. Each becomes available by giving its row the
 // view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
-const CRuntimeClass* const kCCapProcessarView = nullptr;
+const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
 const CRuntimeClass* const kCReceitasView = nullptr;
 const CRuntimeClass* const kCParettoRView = nullptr;
 const CRuntimeClass* const kCCustosTView = nullptr;
@@ -284,7 +286,7 @@ CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
     return c;
 }
 const CRuntimeClass*& CChildFrame::classeCenarios() {
-    static const CRuntimeClass* p = nullptr;
+    static const CRuntimeClass* p = RUNTIME_CLASS(CCenariosView);
     return p;
 }
 

@@ -5,7 +5,7 @@
 #include "dataentry/CBMassaView.h"
 #include "dataentry/CDadosFrame.h"
 #include "dataentry/CExibirDados.h"
-#include "dataentry/TabelasTipoDado.h"
+#include "model/TabelasTipoDado.h"
 
 #include "JanelaEdicaoTeste.h"
 #include "platform/core/Cp1252.h"

@@ -14,6 +14,8 @@
 #include "dataentry/CDialogoParametros.h"
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
+#include "results/CCapProcessarView.h"
+#include "results/CCenariosView.h"
 #include "shell/CModuloCalculoDlg.h"
 #include "shell/CPropriedadesDlg.h"
 
@@ -200,10 +202,11 @@ TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled
                          ID_PARETTO_PARAMETROS, ID_CAPITAL_GIRO_PARAMETROS, ID_AVALIACAO_VALOR_ADOTADO, ID_CENARIO_EM_ESTUDO,
                          ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES,
                          ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_EQUIPAMENTOS_CAIRES, ID_DADOS_BALANCO_MASSA,
-                         ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_AVALIACAO_RESULTADOS})
+                         ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_AVALIACAO_RESULTADOS,
+                         ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     // Result windows and the missing dialogs wait for their classes.
-    for (unsigned nId : {ID_CENARIO_OTIMISTA, ID_AVALIACAO_FLUXO_CAIXA, ID_DADOS_NECESSIDADE_INSUMOS, ID_FILE_PAGE_SETUP,
+    for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_FILE_PAGE_SETUP,
                          ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
         EXPECT_FALSE(Habilitado(nId)) << nId;
     // Without the data-entry window's classes, the data kinds are disabled.
@@ -376,6 +379,38 @@ TEST_F(EstudoJanela, TheDataEntryAndMassBalanceWindowsOpenInTheirSlots) {
     ASSERT_NE(dynamic_cast<CDadosFrame*>(doc->m_pFrameDados), nullptr);
     EXPECT_NE(dynamic_cast<CExibirDados*>(doc->m_pFrameDados->GetActiveView()), nullptr);
     EXPECT_EQ(JanelaSubstituta::s_nPerguntadas, 0);
+}
+
+// The scenario-data and requirement commands open their views on the study in their slots,
+// each closing the other.
+TEST_F(EstudoJanela, TheScenarioAndRequirementCommandsOpenTheirViews) {
+    CChildFrame* janela = AbrirEstudoComItens();
+    ASSERT_NE(janela, nullptr);
+    CQuorimexDoc* doc = m_pDoc;
+    janela->SendMessage(WM_COMMAND, ID_CENARIO_PESSIMISTA);
+    ASSERT_NE(doc->m_pFrameCenarios, nullptr);
+    auto* cenarios = dynamic_cast<CCenariosView*>(doc->m_pFrameCenarios->GetActiveView());
+    ASSERT_NE(cenarios, nullptr);
+    EXPECT_EQ(cenarios->m_wndTitulo.GetWindowText(), "Cenário Pessimista");
+    EXPECT_EQ(cenarios->m_nCenario, CENARIO_PESSIMISTA);
+    EXPECT_EQ(cenarios->m_grade.GetRows(), doc->m_pEstudo->anQuantidade[QTD_PRODUTOS] +
+                                               doc->m_pEstudo->anQuantidade[QTD_INSUMOS_PRINCIPAIS] +
+                                               doc->m_pEstudo->anQuantidade[QTD_DEMAIS_INSUMOS] + 7);
+    QPointer<QWidget> janelaCenarios(doc->m_pFrameCenarios->GetWidget());
+
+    janela->SendMessage(WM_COMMAND, ID_DADOS_NECESSIDADE_INSUMOS);
+    EXPECT_TRUE(Destruida(janelaCenarios));
+    EXPECT_EQ(doc->m_pFrameCenarios, nullptr);
+    ASSERT_NE(doc->m_pFrameNecessidade, nullptr);
+    auto* necessidade = dynamic_cast<CCapProcessarView*>(doc->m_pFrameNecessidade->GetActiveView());
+    ASSERT_NE(necessidade, nullptr);
+    EXPECT_EQ(necessidade->m_wndTitulo.GetWindowText(), std::string("Necessidade de Insumos Principais - ") +
+                                                            g_szNomesCenarios[doc->m_pEstudo->nCenario]);
+    EXPECT_EQ(necessidade->m_grade.GetRows(), doc->m_pEstudo->anQuantidade[QTD_INSUMOS_PRINCIPAIS] + 1);
+    EXPECT_TRUE(doc->m_bListasCarregadas);
+    doc->m_pFrameNecessidade->DestroyWindow();
+    EXPECT_EQ(doc->m_pFrameNecessidade, nullptr);
+    EXPECT_FALSE(doc->m_bListasCarregadas);
 }
 
 // 32843 is the Pareto-parameters command of the study window only: the id of the "Opções"

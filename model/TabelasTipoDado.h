@@ -3,7 +3,8 @@
 // columns are hidden, derived (computed, not editable) or shown with "%", the state column of
 // the improvements, whether rows can be added and deleted, the row limit and the help context.
 // Grid layout of every kind: column 0 the inclusion marker, 1 the row number, 2 the name,
-// 3 the unit, data column i at grid column i + 4. Qt-free.
+// 3 the unit, data column i at grid column i + 4. Qt-free: the scenario-data view shows the
+// titles and "%" flags of kinds 1-3 too.
 #include "model/RegistroEstudo.h"
 #include "model/TiposDado.h"
 

@@ -1,5 +1,5 @@
 // The twenty data kinds: titles, columns, flags, rows and help, one row of the table per kind.
-#include "dataentry/TabelasTipoDado.h"
+#include "model/TabelasTipoDado.h"
 
 #include <gtest/gtest.h>
 

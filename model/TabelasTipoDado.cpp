@@ -1,4 +1,4 @@
-#include "dataentry/TabelasTipoDado.h"
+#include "model/TabelasTipoDado.h"
 
 const char* const g_szTitulosTipoDado[NUM_TIPOS_DADO + 1] = {
     "",
