@@ -13,6 +13,7 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
+#include "results/CCustosTView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
 #include "shell/CMainFrame.h"
@@ -127,7 +128,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 const CRuntimeClass* const kCCapProcessarView = nullptr;
 const CRuntimeClass* const kCReceitasView = nullptr;
 const CRuntimeClass* const kCParettoRView = nullptr;
-const CRuntimeClass* const kCCustosTView = nullptr;
+const CRuntimeClass* const kCCustosTView = RUNTIME_CLASS(CCustosTView);
 const CRuntimeClass* const kCParettoCView = nullptr;
 const CRuntimeClass* const kCCalculoCGView = nullptr;
 const CRuntimeClass* const kCDepreciacaoContabil = nullptr;
