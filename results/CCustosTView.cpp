@@ -8,7 +8,10 @@
 #include "resources/ids.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +54,28 @@ const LinhaTributo kTributos[CCustosTView::NUM_LINHAS_TRIBUTOS] = {
     {"vendas no mercado externo", &V::dIpiExportacao},
     {"IMPORTAÇÃO", nullptr, &C::dImpostoImportacao},
 };
+
+// The value of a whole-reais text as LerValorCString reads it ("-" and digits, "." between
+// thousands, at most twelve digits: an exact integer), without its general parse; any other
+// text takes that parse. The view reads back every amount it writes.
+double ValorMostrado(std::string_view texto) {
+    std::int64_t n = 0;
+    int nDigitos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            n = n * 10 + (c - '0');
+            ++nDigitos;
+        } else if (c != '.' && !(c == '-' && i == 0)) {
+            nDigitos = 0;
+            break;
+        }
+    }
+    if (nDigitos > 0 && nDigitos <= 12) return texto[0] == '-' ? -double(n) : double(n);
+    double d = 0.0;
+    LerValorCString(texto, d);
+    return d;
+}
 
 int ItensLista(const CListaItens* pLista) { return pLista ? std::min(pLista->GetSize(), MAX_LINHAS_CENARIO) : 0; }
 
@@ -185,11 +210,19 @@ void CCustosTView::MontarTabela() {
 }
 
 double CCustosTView::EscreverValor(long nLinha, long nColuna, double dValor) {
+    // Once growth and price changes stop, a row repeats its amount year after year: the
+    // same value has the text of the year before, without formatting it again.
+    Anterior& a = m_anteriores[std::size_t(nLinha)];
+    std::uint64_t nBits;
+    std::memcpy(&nBits, &dValor, sizeof nBits);
+    if (nColuna > PRIMEIRA_COLUNA_ANO && nBits == a.nBits) {
+        m_grade.SetCellText(nLinha, nColuna, m_grade.GetCellText(nLinha, nColuna - 1));
+        return a.dMostrado;
+    }
     FormatarValor(m_texto, dValor, 0);
     m_grade.SetCellText(nLinha, nColuna, m_texto);
-    double dMostrado = 0.0;
-    LerValorCString(m_texto, dMostrado);
-    return dMostrado;
+    a = {nBits, ValorMostrado(m_texto)};
+    return a.dMostrado;
 }
 
 void CCustosTView::CalcularCustos() {
@@ -203,6 +236,7 @@ void CCustosTView::CalcularCustos() {
     for (int o = 0; o < m_nDemais; ++o)
         aCompra[std::size_t(m_nInsumos + o)] = PrepararAliquotasCompra((*d.m_pDemaisInsumos)[o]->adImpostos);
     m_adCustos.resize(std::size_t(m_nInsumos + m_nDemais));
+    m_anteriores.assign(std::size_t(m_nLinhaTotal + 1), Anterior{});
 
     // This view's fixed cost is the share of the yearly cost that "% do Custo" gives, the
     // same in every year; the subtotal adds the amounts themselves, not their text.

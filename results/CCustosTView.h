@@ -5,6 +5,7 @@
 // subtotals and the total add up the whole reais the grid shows.
 #include "results/CResultadosView.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,11 @@ private:
     // Item counts of the loaded lists: main inputs, other inputs, variable and fixed costs.
     int m_nInsumos = 0, m_nDemais = 0, m_nVariaveis = 0, m_nFixos = 0;
     std::string m_texto;
+    // Per grid row, the amount written last (its bits) and the value its text shows.
+    struct Anterior {
+        std::uint64_t nBits = 0;
+        double dMostrado = 0.0;
+    };
+    std::vector<Anterior> m_anteriores;
     std::vector<double> m_adCustos; // the shown input costs of one year, main then other
 };
