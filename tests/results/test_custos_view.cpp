@@ -10,6 +10,10 @@
 #include "platform/core/Cp1252.h"
 #include "support/PromptsRoteirizados.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -320,6 +324,29 @@ TEST_F(Custos, ADamagedCountSizesNothing) {
     ASSERT_NE(Reabrir(), nullptr);
     EXPECT_EQ(G().GetRows(), 1);
     EXPECT_EQ(view->m_nLinhasDados, 0);
+}
+
+// The window as drawn: the title line on its pale yellow, the fixed columns in their green and
+// the grey subtotal rows. With QRX_CAPTURAS set to a folder the picture is written there.
+TEST_F(Custos, TheDrawnWindowShowsTitleFixedColumnsAndGreyRows) {
+    ASSERT_NE(Abrir(EstudoComImpostos), nullptr);
+    QWidget* w = frame->GetWidget();
+    w->resize(900, 700);
+    w->show();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+    if (!pasta.isEmpty()) img.save(QDir(QString::fromLocal8Bit(pasta)).filePath("custos.png"));
+    auto tem = [&](COLORREF cor) {
+        const QRgb rgb = qRgb(GetRValue(cor), GetGValue(cor), GetBValue(cor));
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) return true;
+        return false;
+    };
+    EXPECT_TRUE(tem(CResultadosView::kCorTitulo));
+    EXPECT_TRUE(tem(kCorFixas));
+    EXPECT_TRUE(tem(kCorCinza));
 }
 
 TEST_F(Custos, ClosingTheWindowClearsTheStudysSlotAndKeepsTheLists) {
