@@ -3,6 +3,7 @@
 // cannot be read.
 #include "results/CCustosTView.h"
 
+#include "dataentry/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
 #include "model/CQuorimexDoc.h"
 #include "model/TiposDado.h"
@@ -313,6 +314,51 @@ TEST_F(Custos, ListsThatCannotBeReadShowTheHeaderAloneAndNeverRebuild) {
     EXPECT_EQ(T(0, 9), "ano 7");
     EXPECT_EQ(view->m_nLinhasDados, 0);
     EXPECT_FALSE(estudo->Doc().m_bListasCarregadas);
+}
+
+// Every text of a printed page, in order.
+::testing::AssertionResult EmOrdem(const std::string& pagina, const std::vector<std::string>& textos) {
+    std::size_t pos = 0;
+    for (const std::string& t : textos) {
+        const std::size_t p = pagina.find(t, pos);
+        if (p == std::string::npos) return ::testing::AssertionFailure() << "\"" << t << "\" missing after " << pos;
+        pos = p + t.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The printout: the title, the headers and every row on one page of one band; after a failed
+// load, one page of headings alone.
+TEST_F(Custos, PrintsItsRowsAndAfterAFailedLoadOnlyTheHeadings) {
+    PastaTemporaria pasta;
+    ImpressaoPdfTeste servico(pasta / "custos.pdf");
+    ImpressaoInstalada inst(&servico);
+    ASSERT_NE(Abrir(EstudoComImpostos), nullptr);
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    EXPECT_EQ(view->m_nPaginasLinhas, 1);
+    EXPECT_EQ(view->m_nFaixas, 1);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), 1);
+    if (const QByteArray capturas = qgetenv("QRX_CAPTURAS"); !capturas.isEmpty())
+        std::filesystem::copy_file(servico.m_pdf, std::filesystem::path(capturas.toStdString()) / "custos.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(EmOrdem(servico.Pagina(1), {"Custos Fixos e Variáveis - Cenário Básico", "Custos Variáves e Fixos",
+                                            "ano 1", "ano 3", "Insumos Principais", "Minério", "940", "1.501",
+                                            "IMPORTAÇÃO", "13", "Custo Total", "1.801", "2.689"}));
+
+    Fechar();
+    std::filesystem::resize_file(estudo->Caminho(), sizeof(RegistroEstudo) + 100);
+    estudo->Doc().LiberarListas();
+    {
+        PromptsRoteirizados prompts;
+        prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
+        ASSERT_NE(Reabrir(), nullptr);
+    }
+    view->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    ASSERT_EQ(servico.Paginas(), 1);
+    const std::string t = servico.Pagina(1);
+    EXPECT_TRUE(EmOrdem(t, {"Custos Fixos e Variáveis - Cenário Básico", "Custos Variáves e Fixos", "ano 3"}));
+    EXPECT_EQ(t.find("Custo Total"), std::string::npos);
 }
 
 // A count in the file's head that no list can have sizes nothing.
