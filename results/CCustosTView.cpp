@@ -215,13 +215,12 @@ double CCustosTView::EscreverValor(long nLinha, long nColuna, double dValor) {
     Anterior& a = m_anteriores[std::size_t(nLinha)];
     std::uint64_t nBits;
     std::memcpy(&nBits, &dValor, sizeof nBits);
-    if (nColuna > PRIMEIRA_COLUNA_ANO && nBits == a.nBits) {
-        m_grade.SetCellText(nLinha, nColuna, m_grade.GetCellText(nLinha, nColuna - 1));
-        return a.dMostrado;
+    if (nColuna == PRIMEIRA_COLUNA_ANO || nBits != a.nBits) {
+        FormatarValor(a.texto, dValor, 0);
+        a.nBits = nBits;
+        a.dMostrado = ValorMostrado(a.texto);
     }
-    FormatarValor(m_texto, dValor, 0);
-    m_grade.SetCellText(nLinha, nColuna, m_texto);
-    a = {nBits, ValorMostrado(m_texto)};
+    m_grade.SetCellText(nLinha, nColuna, a.texto);
     return a.dMostrado;
 }
 

@@ -65,11 +65,11 @@ private:
     bool m_bListas = false;
     // Item counts of the loaded lists: main inputs, other inputs, variable and fixed costs.
     int m_nInsumos = 0, m_nDemais = 0, m_nVariaveis = 0, m_nFixos = 0;
-    std::string m_texto;
-    // Per grid row, the amount written last (its bits) and the value its text shows.
+    // Per grid row, the amount written last (its bits), its text and the value it shows.
     struct Anterior {
         std::uint64_t nBits = 0;
         double dMostrado = 0.0;
+        std::string texto;
     };
     std::vector<Anterior> m_anteriores;
     std::vector<double> m_adCustos; // the shown input costs of one year, main then other
