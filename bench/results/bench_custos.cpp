@@ -17,10 +17,12 @@ CCustosTView* Abrir(EstudoParaJanela& estudo, CMDIChildWnd*& frame) {
     return frame ? dynamic_cast<CCustosTView*>(frame->GetActiveView()) : nullptr;
 }
 
-void BM_AbrirCustos(benchmark::State& state) {
+// bLer: the view reads the lists from the file (the study's first result window); otherwise
+// they are loaded already, as the view leaves them when it closes.
+void AbrirCustos(benchmark::State& state, bool bLer) {
     janelas_teste::Ambiente amb;
     EstudoParaJanela estudo(estudo_maximo::MontarEstudoMaximo);
-    estudo.Doc().CarregarListas(); // read once: the study window's documents keep them
+    estudo.Doc().CarregarListas();
     for (auto _ : state) {
         CMDIChildWnd* frame = nullptr;
         CCustosTView* v = Abrir(estudo, frame);
@@ -29,10 +31,14 @@ void BM_AbrirCustos(benchmark::State& state) {
         state.PauseTiming();
         if (frame) frame->DestroyWindow();
         janelas_teste::Ambiente::Esvaziar();
+        if (bLer) estudo.Doc().LiberarListas();
         state.ResumeTiming();
     }
 }
+void BM_AbrirCustos(benchmark::State& state) { AbrirCustos(state, false); }
+void BM_AbrirCustosLendoListas(benchmark::State& state) { AbrirCustos(state, true); }
 BENCHMARK(BM_AbrirCustos)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirCustosLendoListas)->Unit(benchmark::kMillisecond);
 
 // Basic and optimistic scenarios in turn: every step recomputes the whole table.
 void BM_PassoCenarioCustos(benchmark::State& state) {
