@@ -145,22 +145,29 @@ TEST_F(Custos, LayoutOfTheGridSectionBySection) {
 }
 
 // Grey on the five subtotals and the total only (label column and every year), the fixed
-// colour on the header row and the label columns, the grid's own colour elsewhere.
-TEST_F(Custos, ColoursOfHeaderSubtotalsAndTotal) {
+// colour on the header row and the label columns, the grid's own colour elsewhere: in the
+// first costs window and in a later one (the lists already loaded).
+TEST_F(Custos, ColoursOfHeaderSubtotalsAndTotalInEveryWindow) {
     ASSERT_NE(Abrir(EstudoComImpostos), nullptr);
-    const std::uint32_t corDados = G().GetCellBackColor(L_MINERIO, 3);
-    EXPECT_NE(corDados, kCorCinza);
-    EXPECT_NE(corDados, kCorFixas);
-    for (long c = 0; c < G().GetCols(); ++c) EXPECT_EQ(G().GetCellBackColor(0, c), kCorFixas) << c;
-    for (long r = 1; r < G().GetRows(); ++r) {
-        const bool bCinza = r == L_SUB_INSUMOS || r == L_SUB_DEMAIS || r == L_SUB_TRIBUTOS || r == L_SUB_VARIAVEIS ||
-                            r == L_SUB_FIXOS || r == L_TOTAL;
-        EXPECT_EQ(G().GetCellBackColor(r, 0), kCorFixas) << r;
-        EXPECT_EQ(G().GetCellBackColor(r, 1), bCinza ? kCorCinza : kCorFixas) << r;
-        for (long c = 3; c < G().GetCols(); ++c) EXPECT_EQ(G().GetCellBackColor(r, c), bCinza ? kCorCinza : corDados) << r;
+    for (int nJanela = 0; nJanela < 2; ++nJanela) {
+        SCOPED_TRACE("window " + std::to_string(nJanela + 1));
+        if (nJanela > 0) ASSERT_NE(Reabrir(), nullptr);
+        const std::uint32_t corDados = G().GetCellBackColor(L_MINERIO, 3);
+        EXPECT_NE(corDados, kCorCinza);
+        EXPECT_NE(corDados, kCorFixas);
+        for (long c = 0; c < G().GetCols(); ++c) EXPECT_EQ(G().GetCellBackColor(0, c), kCorFixas) << c;
+        for (long r = 1; r < G().GetRows(); ++r) {
+            const bool bCinza = r == L_SUB_INSUMOS || r == L_SUB_DEMAIS || r == L_SUB_TRIBUTOS || r == L_SUB_VARIAVEIS ||
+                                r == L_SUB_FIXOS || r == L_TOTAL;
+            EXPECT_EQ(G().GetCellBackColor(r, 0), kCorFixas) << r;
+            EXPECT_EQ(G().GetCellBackColor(r, 1), bCinza ? kCorCinza : kCorFixas) << r;
+            for (long c = 3; c < G().GetCols(); ++c)
+                EXPECT_EQ(G().GetCellBackColor(r, c), bCinza ? kCorCinza : corDados) << r;
+        }
+        // Item names and tax labels are not bold.
+        for (long r : {L_MINERIO, L_ENERGIA, L_ICMS, L_ICMS + 24, L_FRETES, L_PESSOAL})
+            EXPECT_FALSE(G().GetCellBold(r, 1)) << r;
     }
-    // Item names and tax labels are not bold.
-    for (long r : {L_MINERIO, L_ENERGIA, L_ICMS, L_ICMS + 24, L_FRETES, L_PESSOAL}) EXPECT_FALSE(G().GetCellBold(r, 1)) << r;
 }
 
 // The study's three years worked by hand (cut to whole reais). The fixed cost is 50 % of 120:
