@@ -151,7 +151,9 @@ TEST_F(Custos, ColoursOfHeaderSubtotalsAndTotalInEveryWindow) {
     ASSERT_NE(Abrir(EstudoComImpostos), nullptr);
     for (int nJanela = 0; nJanela < 2; ++nJanela) {
         SCOPED_TRACE("window " + std::to_string(nJanela + 1));
-        if (nJanela > 0) ASSERT_NE(Reabrir(), nullptr);
+        if (nJanela > 0) {
+            ASSERT_NE(Reabrir(), nullptr);
+        }
         const std::uint32_t corDados = G().GetCellBackColor(L_MINERIO, 3);
         EXPECT_NE(corDados, kCorCinza);
         EXPECT_NE(corDados, kCorFixas);
