@@ -56,8 +56,8 @@ const LinhaTributo kTributos[CCustosTView::NUM_LINHAS_TRIBUTOS] = {
 };
 
 // The value of a whole-reais text as LerValorCString reads it ("-" and digits, "." between
-// thousands, at most twelve digits: an exact integer), without its general parse; any other
-// text takes that parse. The view reads back every amount it writes.
+// thousands, at most twelve digits and fifty characters: an exact integer), without its
+// general parse; any other text takes that parse. The view reads back every amount it writes.
 double ValorMostrado(std::string_view texto) {
     std::int64_t n = 0;
     int nDigitos = 0;
@@ -71,7 +71,7 @@ double ValorMostrado(std::string_view texto) {
             break;
         }
     }
-    if (nDigitos > 0 && nDigitos <= 12) return texto[0] == '-' ? -double(n) : double(n);
+    if (nDigitos > 0 && nDigitos <= 12 && texto.size() <= 50) return texto[0] == '-' ? -double(n) : double(n);
     double d = 0.0;
     LerValorCString(texto, d);
     return d;
@@ -114,14 +114,15 @@ void CCustosTView::OnInitialUpdate() {
     m_nDemais = m_bListas ? ItensLista(m_pDoc->m_pDemaisInsumos) : 0;
     m_nVariaveis = m_bListas && m_pDoc->m_pCustosVariaveis ? m_pDoc->m_pCustosVariaveis->GetSize() : 0;
     m_nFixos = m_bListas && m_pDoc->m_pCustosFixos ? m_pDoc->m_pCustosFixos->GetSize() : 0;
-    m_nLinhaTotal = m_nInsumos + m_nDemais + m_nVariaveis + m_nFixos + 36;
+    // Without the lists there is no row but the header: nothing to print either.
+    m_nLinhaTotal = m_bListas ? m_nInsumos + m_nDemais + m_nVariaveis + m_nFixos + 36 : 0;
     m_nColunasDados = m_nAnos + 1;
-    m_nLinhasDados = m_bListas ? m_nLinhaTotal : 0;
+    m_nLinhasDados = m_nLinhaTotal;
 
     CWaitCursor espera;
     m_grade.SetRedraw(false);
     m_grade.SetFixedBackColor(kCorFixas);
-    m_grade.SetRows(m_bListas ? m_nLinhaTotal + 1 : 1);
+    m_grade.SetRows(m_nLinhaTotal + 1);
     m_grade.SetCols(m_nAnos + PRIMEIRA_COLUNA_ANO);
     m_grade.SetFixedCols(2);
     m_grade.SetFixedRows(1);
