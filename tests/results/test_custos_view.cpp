@@ -402,6 +402,10 @@ TEST_F(Custos, TheDrawnWindowShowsTitleFixedColumnsAndGreyRows) {
     EXPECT_TRUE(tem(CResultadosView::kCorTitulo));
     EXPECT_TRUE(tem(kCorFixas));
     EXPECT_TRUE(tem(kCorCinza));
+    // The longest horizon, after six steps of the spin.
+    for (int k = 0; k < 6; ++k) Passo(+1);
+    QApplication::processEvents();
+    if (!pasta.isEmpty()) w->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath("custos_pessimista_maximo.png"));
 }
 
 TEST_F(Custos, ClosingTheWindowClearsTheStudysSlotAndKeepsTheLists) {
