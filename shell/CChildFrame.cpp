@@ -5,6 +5,7 @@
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CDadosFrame.h"
 #include "dataentry/CExibirDados.h"
 #include "dataentry/CImpostoRendaDlg.h"
 #include "dataentry/COpcoesDepreciacaoDlg.h"
@@ -13,6 +14,9 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
+#include "results/CAvaliacaoView.h"
+#include "results/CCustoManutencaoDlg.h"
+#include "results/CCustoReedicaoDlg.h"
 #include "results/CCustosTView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
@@ -133,7 +137,7 @@ const CRuntimeClass* const kCParettoCView = nullptr;
 const CRuntimeClass* const kCCalculoCGView = nullptr;
 const CRuntimeClass* const kCDepreciacaoContabil = nullptr;
 const CRuntimeClass* const kCFluxoView = nullptr;
-const CRuntimeClass* const kCAvaliacaoView = nullptr;
+const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
 const CRuntimeClass* const kCGaleriaGraficos = nullptr;
 const Acao kAguardando; // a dialog that does not exist yet
 
@@ -208,13 +212,15 @@ std::vector<Comando> MontarTabela() {
               CChildFrame::Dialogo<CParametrosBenfeitoriasDlg>(
                   [](CParametrosBenfeitoriasDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_REEDICAO_DEPRECIACAO_CONTABIL, &D::m_pFrameDepreciacao, kCDepreciacaoContabil),
-        Modal(ID_REEDICAO_RESULTADOS, FECHAR, kAguardando),  // 168 CCustoReedicaoDlg (document)
+        Modal(ID_REEDICAO_RESULTADOS, FECHAR,
+              CChildFrame::Dialogo<CCustoReedicaoDlg>([](CCustoReedicaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         Modal(ID_EQUIPAMENTOS_OPCOES, FECHAR,
               CChildFrame::Dialogo<COpcoesDepreciacaoDlg>(
                   [](COpcoesDepreciacaoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CRITICIDADE, 8),
         DadosTipo(ID_EQUIPAMENTOS_OBSOLETISMO, 9),
-        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR, kAguardando), // 166 CCustoManutencaoDlg (document)
+        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR,
+              CChildFrame::Dialogo<CCustoManutencaoDlg>([](CCustoManutencaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CAIRES, 10),
         Janela(ID_AVALIACAO_FLUXO_CAIXA, &D::m_pFrameFluxoCaixa, kCFluxoView),
         Janela(ID_AVALIACAO_RESULTADOS, &D::m_pFrameAvaliacao, kCAvaliacaoView),
@@ -271,7 +277,7 @@ CChildFrame::Acao CChildFrame::InstalarAcao(unsigned nId, Acao acao) {
 }
 
 CChildFrame::ClassesJanela& CChildFrame::classesDados() {
-    static ClassesJanela c;
+    static ClassesJanela c{RUNTIME_CLASS(CDadosFrame), RUNTIME_CLASS(CExibirDados)};
     return c;
 }
 CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
@@ -420,7 +426,6 @@ void LigarJanelasEstudo() {
     CQuorimexApp::Ganchos& g = CQuorimexApp::ganchos();
     g.pFrameEstudo = RUNTIME_CLASS(CChildFrame);
     g.pViewEstudo = RUNTIME_CLASS(CEstudo1View);
-    LigarJanelaDados();
     g.novoEstudo = [] {
         int nTipo = -1;
         CNovoEstudoDlg dlg(&nTipo);
