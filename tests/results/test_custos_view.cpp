@@ -3,7 +3,7 @@
 // cannot be read.
 #include "results/CCustosTView.h"
 
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
 #include "model/CQuorimexDoc.h"
 #include "model/TiposDado.h"
@@ -325,16 +325,6 @@ TEST_F(Custos, ListsThatCannotBeReadShowTheHeaderAloneAndNeverRebuild) {
     EXPECT_FALSE(estudo->Doc().m_bListasCarregadas);
 }
 
-// Every text of a printed page, in order.
-::testing::AssertionResult EmOrdem(const std::string& pagina, const std::vector<std::string>& textos) {
-    std::size_t pos = 0;
-    for (const std::string& t : textos) {
-        const std::size_t p = pagina.find(t, pos);
-        if (p == std::string::npos) return ::testing::AssertionFailure() << "\"" << t << "\" missing after " << pos;
-        pos = p + t.size();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The printout: the title, the headers and every row on one page of one band; after a failed
 // load, one page of headings alone.
