@@ -5,6 +5,22 @@ double ImpostosVenda::Total() const {
            dPisInterno + dPisExportacao + dCofinsInterno + dCofinsExportacao + dCpmf + dIss;
 }
 
+ImpostosVenda& ImpostosVenda::operator+=(const ImpostosVenda& t) {
+    dIcmsEstado += t.dIcmsEstado;
+    dIcmsOutrosEstados += t.dIcmsOutrosEstados;
+    dIcmsExportacao += t.dIcmsExportacao;
+    dIpiEstado += t.dIpiEstado;
+    dIpiOutrosEstados += t.dIpiOutrosEstados;
+    dIpiExportacao += t.dIpiExportacao;
+    dPisInterno += t.dPisInterno;
+    dPisExportacao += t.dPisExportacao;
+    dCofinsInterno += t.dCofinsInterno;
+    dCofinsExportacao += t.dCofinsExportacao;
+    dCpmf += t.dCpmf;
+    dIss += t.dIss;
+    return *this;
+}
+
 AliquotasVenda PrepararAliquotasVenda(const double* adAliquotas) {
     AliquotasVenda a;
     for (int k = 0; k < 12; ++k) a.e[k] = adAliquotas[k] / 100.0;
@@ -45,6 +61,19 @@ double ImpostosCompra::CreditosIcmsIpi() const {
 
 double ImpostosCompra::CreditosPisCofins() const {
     return dCreditoPisInterno + dCreditoPisImportacao + dCreditoCofinsInterno + dCreditoCofinsImportacao;
+}
+
+ImpostosCompra& ImpostosCompra::operator+=(const ImpostosCompra& t) {
+    dCreditoIcmsEstado += t.dCreditoIcmsEstado;
+    dCreditoIcmsOutrosEstados += t.dCreditoIcmsOutrosEstados;
+    dCreditoIpiEstado += t.dCreditoIpiEstado;
+    dCreditoIpiOutrosEstados += t.dCreditoIpiOutrosEstados;
+    dImpostoImportacao += t.dImpostoImportacao;
+    dCreditoPisInterno += t.dCreditoPisInterno;
+    dCreditoPisImportacao += t.dCreditoPisImportacao;
+    dCreditoCofinsInterno += t.dCreditoCofinsInterno;
+    dCreditoCofinsImportacao += t.dCreditoCofinsImportacao;
+    return *this;
 }
 
 AliquotasCompra PrepararAliquotasCompra(const double* adAliquotas) {

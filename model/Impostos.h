@@ -41,6 +41,8 @@ struct ImpostosVenda {
     double dCpmf = 0, dIss = 0;
 
     double Total() const;
+    // Tax by tax: the taxes of several products (the cost and tax views show each one).
+    ImpostosVenda& operator+=(const ImpostosVenda& t);
 };
 
 // A product's rates as fractions, with the IPI divisors of each market, for computing its
@@ -71,6 +73,8 @@ struct ImpostosCompra {
     // in the working capital only the ICMS and IPI credits.
     double LiquidoFluxoCaixa() const { return dImpostoImportacao - CreditosIcmsIpi() - CreditosPisCofins(); }
     double LiquidoCapitalGiro() const { return dImpostoImportacao - CreditosIcmsIpi(); }
+    // Amount by amount: the credits and duty of several inputs.
+    ImpostosCompra& operator+=(const ImpostosCompra& t);
 };
 
 // An input's rates as fractions, with the IPI divisors of its purchases.

@@ -147,18 +147,40 @@ void AplicarMascara(const char* pOrigem, int nOrigem, const char* pMascara, int 
 }
 
 namespace {
+// The integer digits of |dValor| (below 1e9) rounded to nine decimals, as the nine-decimal
+// text has them, without writing the decimals: whole-number columns are most of what the
+// result grids show. The fraction rounds the integer up from 0,9999999995 on; that bound is
+// not a binary fraction, so no double lies between it and its nearest double, and only a
+// fraction equal to that double is left to the text (false).
+bool InteiraArredondada(double dValor, char (&buf)[64], std::string_view& inteira) {
+    constexpr double kLimite = 0.9999999995;
+    const double dAbs = std::fabs(dValor);
+    const double dInteira = std::floor(dAbs);
+    const double dFracao = dAbs - dInteira; // exact: both below 2^30
+    if (dFracao == kLimite) return false;
+    const auto n = static_cast<unsigned long long>(dInteira) + (dFracao > kLimite ? 1u : 0u);
+    auto res = std::to_chars(buf, buf + sizeof buf, n);
+    inteira = std::string_view(buf, std::size_t(res.ptr - buf));
+    return true;
+}
+
 // What the mask gives for a value whose integer part fits it with room to spare, written
 // straight out: grids fill hundreds of thousands of cells with it. False: take the mask.
 bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
     if (!(std::fabs(dValor) < 1e9)) return false;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, dValor, std::chars_format::fixed, 9);
-    if (res.ec != std::errc()) return false;
-    std::string_view s(buf, std::size_t(res.ptr - buf));
-    const bool bNegativo = !s.empty() && s[0] == '-';
-    if (bNegativo) s.remove_prefix(1);
-    const std::size_t ponto = s.find('.');
-    std::string_view inteira = s.substr(0, ponto);
+    std::string_view s, inteira;
+    bool bNegativo;
+    if (nDecimais <= 0 && InteiraArredondada(dValor, buf, inteira)) {
+        bNegativo = std::signbit(dValor);
+    } else {
+        auto res = std::to_chars(buf, buf + sizeof buf, dValor, std::chars_format::fixed, 9);
+        if (res.ec != std::errc()) return false;
+        s = std::string_view(buf, std::size_t(res.ptr - buf));
+        bNegativo = !s.empty() && s[0] == '-';
+        if (bNegativo) s.remove_prefix(1);
+        inteira = s.substr(0, s.find('.'));
+    }
     while (!inteira.empty() && inteira[0] == '0') inteira.remove_prefix(1);
     nDecimais = std::clamp(nDecimais, 0, 9);
     texto.clear();
@@ -170,7 +192,7 @@ bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
     }
     if (nDecimais > 0) {
         texto += ',';
-        texto.append(s.substr(ponto + 1, std::size_t(nDecimais)));
+        texto.append(s.substr(s.find('.') + 1, std::size_t(nDecimais)));
     }
     return true;
 }

@@ -19,6 +19,7 @@
 #include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
 #include "results/CCustoReedicaoDlg.h"
+#include "results/CCustosTView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
 #include "shell/CMainFrame.h"
@@ -133,7 +134,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
 const CRuntimeClass* const kCReceitasView = nullptr;
 const CRuntimeClass* const kCParettoRView = nullptr;
-const CRuntimeClass* const kCCustosTView = nullptr;
+const CRuntimeClass* const kCCustosTView = RUNTIME_CLASS(CCustosTView);
 const CRuntimeClass* const kCParettoCView = nullptr;
 const CRuntimeClass* const kCCalculoCGView = nullptr;
 const CRuntimeClass* const kCDepreciacaoContabil = nullptr;

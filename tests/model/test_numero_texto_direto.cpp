@@ -39,4 +39,15 @@ TEST(FormatarValorDireto, GivesWhatTheMaskGives) {
                 EXPECT_EQ(FormatarValor(d, n), PelaMascara(d, n)) << d << " with " << n;
 }
 
+// Whole numbers take the integer part without writing the decimals: the fraction's bound of
+// 0,9999999995 (and the doubles on either side of it) at every scale and sign.
+TEST(FormatarValorDireto, WholeNumbersRoundUpAtTheNinthDecimalAsTheMaskDoes) {
+    for (double a : {0.0, 1.0, 7.0, 1234.0, 65535.0, 999999.0, 12345678.0, 999999998.0}) {
+        const double limite = a + 0.9999999995;
+        for (double d : {limite, std::nextafter(limite, 0.0), std::nextafter(limite, 2e9), a + 0.99999999949,
+                         a + 0.99999999951, a + 0.9999999999999, a + 0.5, a})
+            for (double v : {d, -d}) EXPECT_EQ(FormatarValor(v, 0), PelaMascara(v, 0)) << std::to_string(v);
+    }
+}
+
 } // namespace

@@ -340,17 +340,6 @@ TEST_F(ResultadosView, SpinStepsTheScenarioAndRebuildsOnlyWhenItMoves) {
 
 // ---------------------------------------------------------------- printing
 
-// The page's text holds each of the texts in order.
-::testing::AssertionResult EmOrdem(const std::string& pagina, const std::vector<std::string>& textos) {
-    std::size_t pos = 0;
-    for (const std::string& t : textos) {
-        const std::size_t p = pagina.find(t, pos);
-        if (p == std::string::npos) return ::testing::AssertionFailure() << "\"" << t << "\" missing after " << pos;
-        pos = p + t.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 TEST_F(ResultadosView, FiveYearsABandAndAllRowsOnEveryPage) {
     VistaTeste* v = AbrirVista();
     ASSERT_NE(v, nullptr);

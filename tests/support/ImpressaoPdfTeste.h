@@ -6,8 +6,11 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class ImpressaoPdfTeste : public ServicoImpressao {
 public:
@@ -46,3 +49,14 @@ public:
 private:
     ServicoImpressao* m_pAntes;
 };
+
+// The page's text holds each of the texts in order.
+inline ::testing::AssertionResult EmOrdem(const std::string& pagina, const std::vector<std::string>& textos) {
+    std::size_t pos = 0;
+    for (const std::string& t : textos) {
+        const std::size_t p = pagina.find(t, pos);
+        if (p == std::string::npos) return ::testing::AssertionFailure() << "\"" << t << "\" missing after " << pos;
+        pos = p + t.size();
+    }
+    return ::testing::AssertionSuccess();
+}
