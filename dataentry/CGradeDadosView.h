@@ -3,7 +3,7 @@
 // and the edit bar above it, the edit flags, the bar's enabling, the navigation bar hidden
 // while the grid is active, Enter and typed keys, copy and paste, the format bar's answers
 // and the printout's frame. Each view keeps its own columns, records and lists.
-#include "dataentry/ImpressaoGrade.h"
+#include "results/ImpressaoGrade.h"
 #include "dataentry/TextoColagem.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/Afx.h"

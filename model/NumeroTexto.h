@@ -1,6 +1,7 @@
 #pragma once
 // Numbers as Brazilian-format text ("1.234,56") and back, the same on every machine:
 // "," separates decimals, "." groups thousands, shown decimals are cut, not rounded.
+#include "platform/core/MulDiv.h"
 #include "platform/core/Tipos.h"
 
 #include <cstddef>
@@ -36,6 +37,3 @@ int ArredondarDezena(int n);
 void ArredondarRetangulo(Retangulo& r);
 // Each coordinate of the source times nNumerador / nDenominador, rounded to nearest.
 void EscalarRetangulo(Retangulo& destino, const Retangulo& origem, int nNumerador, int nDenominador);
-// a × b / c with a 64-bit intermediate, rounded to nearest (halves away from zero);
-// -1 when c is 0 or the result does not fit an int.
-int MulDiv(int a, int b, int c);

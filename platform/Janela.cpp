@@ -261,6 +261,8 @@ COLORREF GetSysColor(int nIndex) {
     case COLOR_INFOBK: return DeCor(p.color(QPalette::ToolTipBase));
     case COLOR_ACTIVECAPTION: return DeCor(p.color(QPalette::Highlight));
     case COLOR_WINDOWFRAME: return DeCor(p.color(QPalette::Shadow));
+    // Inactive window borders are drawn in the light grey between the face and its shadow.
+    case COLOR_INACTIVEBORDER: return DeCor(p.color(QPalette::Midlight));
     default: return DeCor(p.color(QPalette::Window));
     }
 }

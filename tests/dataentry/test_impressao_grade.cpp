@@ -1,7 +1,7 @@
 // The grid printout: rows in pages and columns in bands (all row pages of a band first), the
 // title lines and the header row on every page, hidden columns left out, the study's header
 // by its switch, and a printable height of fewer than seven lines.
-#include "dataentry/ImpressaoGrade.h"
+#include "results/ImpressaoGrade.h"
 
 #include "platform/Afx.h"
 
