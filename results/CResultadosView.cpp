@@ -1,9 +1,14 @@
 #include "results/CResultadosView.h"
 
 #include "platform/Fontes.h"
+#include "platform/core/Cp1252.h"
+#include "results/FontesImpressao.h"
+#include "results/LayoutPagina.h"
 
 #include <QLabel>
 #include <QPalette>
+
+#include <algorithm>
 
 const unsigned CResultadosView::kComandosReenviados[17] = {
     ID_DADOS_PRODUTOS,           ID_DADOS_INSUMOS_PRINCIPAIS,     ID_DADOS_DEMAIS_INSUMOS,
@@ -155,11 +160,64 @@ void CResultadosView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
 
 bool CResultadosView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 
-void CResultadosView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CResultadosView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    pDC->SetMapMode(MM_LOMETRIC);
+    m_fontTexto.CreatePointFont(80, "Arial", pDC);
+    LOGFONT lf;
+    lf.lfFaceName = "Arial";
+    lf.lfHeight = 85;
+    lf.lfWeight = FW_BOLD;
+    m_fontNegrito.CreatePointFontIndirect(&lf, pDC);
 
-void CResultadosView::OnPrint(CDC* pDC, CPrintInfo* pInfo) { CFormView::OnPrint(pDC, pInfo); }
+    m_pFonteAnterior = pDC->SelectObject(&m_fontTexto);
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    if (m_pDoc && m_pDoc->m_pEstudo) {
+        const Retangulo r = GetAreaImpressao(m_pDoc, pDC);
+        const Retangulo t = GetAreaImpressao(m_pDoc, pDC, true);
+        // One cut for the page count and every page: grid rows 1 .. m_nLinhasDados, banded
+        // columns 2 .. m_nColunasDados + 1.
+        m_corte.Cortar(m_grade, m_nLinhasDados, m_nColunasDados + 1, FontesImpressao::AlturaLinha(tm),
+                       r.top - r.bottom, t.right - t.left);
+    } else {
+        m_corte.Cortar(m_grade, 0, 1, FontesImpressao::AlturaLinha(tm), 0, 0);
+    }
+    m_nAlturaLinha = m_corte.m_nAlturaLinha;
+    m_nLinhasPorPagina = m_corte.m_nLinhasPagina;
+    m_nPaginasLinhas = m_corte.m_nPaginasLinhas;
+    m_nFaixas = m_corte.m_nFaixasColunas;
+    m_nLarguraFixas = m_corte.m_nLarguraFixa;
+    m_nLarguraUtil = m_corte.m_nLarguraImpressao;
+    if (pInfo) {
+        pInfo->SetMinPage(1);
+        pInfo->SetMaxPage(unsigned(m_corte.Paginas()));
+    }
+    pDC->SelectObject(m_pFonteAnterior);
+    m_pFonteAnterior = nullptr;
+}
 
-void CResultadosView::OnDraw(CDC*) {}
+void CResultadosView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+    if (!m_pDoc || !m_pDoc->m_pEstudo || !pInfo) return;
+    const Ponto antes = IniciarPaginaEstudo(m_pDoc, pDC, pInfo);
+    m_nPagina = int(pInfo->m_nCurPage) - 1;
+    OnDraw(pDC);
+    pDC->SetWindowOrg(antes);
+}
+
+void CResultadosView::OnDraw(CDC* pDC) {
+    // On screen the form's controls paint themselves.
+    if (!pDC->IsPrinting() || !m_fontTexto.Criada() || !m_pDoc || !m_pDoc->m_pEstudo || m_nPaginasLinhas < 1) return;
+    const int nPaginaLinhas = m_nPagina % m_nPaginasLinhas;
+    int nPrimeira = 0, nUltima = -1;
+    m_corte.CalcularFaixaColunas(m_nPagina / m_nPaginasLinhas, nPrimeira, nUltima);
+    m_nPrimeiraColuna = nPrimeira - kColunasFixas;
+    m_nFimColuna = nUltima + 1 - kColunasFixas;
+    m_nPrimeiraLinha = m_nLinhasPorPagina * nPaginaLinhas;
+    m_nFimLinha = std::min(m_nPrimeiraLinha + m_nLinhasPorPagina, m_corte.m_nLinhas);
+    m_corte.Desenhar(pDC, m_grade, m_nPagina, m_fontTexto, m_fontNegrito,
+                     "Empreendimento: " + cp1252::paraUtf8(m_pDoc->m_pEstudo->szNomeEmpreendimento),
+                     m_wndTitulo.GetWindowText().c_str());
+}
 
 void CResultadosView::OnEndPrinting(CDC*, CPrintInfo*) {
     m_fontTexto.DeleteObject();

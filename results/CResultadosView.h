@@ -9,6 +9,7 @@
 #include "platform/Afx.h"
 #include "platform/FormatoCaracteres.h"
 #include "platform/grid/CMSHFlexGrid.h"
+#include "platform/grid/CorteGrade.h"
 
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     enum : unsigned { ID_FORMATACAO = 32839 }; // the format bar, sender of the format notifications
     // The scenarios a spin steps through: 0 .. kUltimoCenario.
     enum : int { kUltimoCenario = 6 };
+    // Grid columns 0 (a narrow margin) and 1 (the labels) are fixed and repeat on every band.
+    enum : int { kColunasFixas = 2 };
     // Colours of every result grid: title line, the base's fixed cells, the derived views'
     // fixed cells, section and subtotal rows.
     static constexpr COLORREF kCorTitulo = RGB(250, 250, 219);
@@ -61,6 +64,8 @@ public:
     CFont m_fontTexto;              // header and data cells on paper
     CFont m_fontNegrito;            // the two heading lines on paper
     CFont* m_pFonteAnterior = nullptr;
+    // The printout's cut into row pages and column bands, made when printing begins.
+    CorteGrade m_corte{kColunasFixas};
 
     // ---- what differs from the form view
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,0 +1,92 @@
+#pragma once
+// A study in memory under a main frame, with a stand-in for the study window as the document's
+// first frame (it records the commands it receives), and result views opened in plain MDI
+// child frames as the study window opens them.
+#include "model/CQuorimexDoc.h"
+#include "model/EstudoTeste.h"
+#include "platform/Afx.h"
+#include "results/CResultadosView.h"
+#include "support/PromptsRoteirizados.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace resultados_teste {
+
+// The summary view's place: the document's first view.
+class ViewEstudoTeste : public CView {};
+
+// The study window's place: every command id it is sent, in order.
+class MolduraEstudoTeste : public CMDIChildWnd {
+public:
+    MolduraEstudoTeste() {
+        MapaDe(this).ComandoFaixa(32768, 57343, &MolduraEstudoTeste::Receber);
+    }
+    void Receber(unsigned nId) { m_recebidos.push_back(nId); }
+    std::vector<unsigned> m_recebidos;
+};
+
+class PrincipalTeste : public CMDIFrameWnd {};
+
+// Makes a frame of class F with a view of class pClasseView on the document.
+template <class F>
+F* AbrirMolduraTeste(CQuorimexDoc& doc, const CRuntimeClass* pClasseView) {
+    CCreateContext ctx;
+    ctx.m_pNewViewClass = pClasseView;
+    ctx.m_pCurrentDoc = &doc;
+    auto* f = new F;
+    if (!f->LoadFrame(IDR_ESTUDO, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx)) {
+        f->DestroyWindow();
+        return nullptr;
+    }
+    f->InitialUpdateFrame(&doc, true);
+    return f;
+}
+
+class JanelaResultado : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pPrincipal = new PrincipalTeste;
+        DefinirJanelaPrincipal(m_pPrincipal);
+        m_pPrincipal->LoadFrame(131);
+        m_pPrincipal->resize(1000, 700);
+        m_pPrincipal->show();
+        estudo.Doc().m_bAutoDelete = false;
+        estudo.Doc().SetTitle("estudo.qrx");
+    }
+    void TearDown() override {
+        for (CFrameWnd* f : {m_pResultado, static_cast<CFrameWnd*>(m_pEstudo)})
+            if (f) f->DestroyWindow();
+        Esvaziar();
+        delete m_pPrincipal;
+        DefinirJanelaPrincipal(nullptr);
+        Esvaziar();
+    }
+    static void Esvaziar() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // The study window's stand-in, then the result view of class V in its own frame, which
+    // the document's slot records as the study window does.
+    template <class V>
+    V* Abrir(CFrameWnd* CQuorimexDoc::*pSlot = nullptr) {
+        if (!m_pEstudo) m_pEstudo = AbrirMolduraTeste<MolduraEstudoTeste>(estudo.Doc(), RUNTIME_CLASS(ViewEstudoTeste));
+        m_pResultado = AbrirMolduraTeste<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(V));
+        if (!m_pResultado) return nullptr;
+        if (pSlot) estudo.Doc().*pSlot = m_pResultado;
+        return dynamic_cast<V*>(m_pResultado->GetActiveView());
+    }
+
+    EstudoTeste estudo;
+    PrincipalTeste* m_pPrincipal = nullptr;
+    MolduraEstudoTeste* m_pEstudo = nullptr;
+    CFrameWnd* m_pResultado = nullptr;
+};
+
+} // namespace resultados_teste
