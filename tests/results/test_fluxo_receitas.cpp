@@ -8,6 +8,8 @@
 #include "results/CFluxoView.h"
 #include "results/CReceitasView.h"
 #include "support/PromptsRoteirizados.h"
+#include "dataentry/ImpressaoPdfTeste.h"
+#include "platform/core/Cp1252.h"
 
 #include <string>
 #include <vector>
@@ -77,6 +79,33 @@ TEST_F(VisaoResultados, FluxoDeCaixaMostraAsLinhasDoMotorCortadas) {
     EXPECT_EQ(g.GetRow(), 1);
     EXPECT_EQ(g.GetCol(), 2);
     EXPECT_EQ(g.GetLeftCol(), 2);
+}
+
+// The printout: the study's heading and the view's title over every band of years; the
+// labels repeat on each band, the figures are the grid's.
+TEST_F(VisaoResultados, FluxoDeCaixaImpressoEmFaixasDeAnos) {
+    cp1252::deUtf8("Laticínio Serrano", Registro().szNomeEmpreendimento);
+    Registro().bCabecalho = 0;
+    CFluxoView* v = Abrir<CFluxoView>(&CQuorimexDoc::m_pFrameFluxoCaixa);
+    ASSERT_NE(v, nullptr);
+    ImpressaoPdfTeste servico(estudo->m_pasta / "fluxo.pdf");
+    {
+        ImpressaoInstalada instalada(&servico);
+        v->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
+    }
+    ASSERT_GE(v->m_nFaixas, 2);  // 14 years do not fit one A4 width
+    const int nPaginas = v->m_nPaginasLinhas * v->m_nFaixas;
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), nPaginas);
+    const std::string primeira = servico.Pagina(1), ultima = servico.Pagina(nPaginas);
+    for (const std::string& t : {primeira, ultima}) {
+        EXPECT_NE(t.find("Empreendimento: Laticínio Serrano"), std::string::npos);
+        EXPECT_NE(t.find("Fluxo de Caixa - " + std::string(g_szNomesCenarios[0])), std::string::npos);
+        EXPECT_NE(t.find("1. Receita Líquida"), std::string::npos);
+    }
+    for (const char* s : {"ano 1", "10.560", "90,53%", "-179.670"}) EXPECT_NE(primeira.find(s), std::string::npos) << s;
+    EXPECT_NE(ultima.find("ano 14"), std::string::npos);
+    EXPECT_EQ(ultima.find("10.560"), std::string::npos);
 }
 
 // The spin across the seven scenarios and past both ends: the title, the horizon's columns and
