@@ -149,8 +149,34 @@ void AplicarMascara(const char* pOrigem, int nOrigem, const char* pMascara, int 
 namespace {
 // What the mask gives for a value whose integer part fits it with room to spare, written
 // straight out: grids fill hundreds of thousands of cells with it. False: take the mask.
+// The thousands-grouped digits of an integer part, after the sign.
+void GruparMilhares(std::string& texto, std::string_view inteira) {
+    if (inteira.empty()) texto += '0';
+    for (std::size_t i = 0; i < inteira.size(); ++i) {
+        if (i > 0 && (inteira.size() - i) % 3 == 0) texto += '.';
+        texto += inteira[i];
+    }
+}
+
 bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
     if (!(std::fabs(dValor) < 1e9)) return false;
+    if (nDecimais <= 0) {
+        // Whole numbers, the commonest fill: the integer part is the value's own unless the
+        // nine decimals would round up into it. The fraction is exact, so far from 1 its
+        // rounding cannot reach the next unit; the sign shows as the nine decimals show it
+        // (-0,3 and -0 give "-0").
+        const double a = std::fabs(dValor), inteira = std::trunc(a);
+        if (a - inteira < 0.999999999) {
+            char buf[16];
+            auto res = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long>(inteira));
+            std::string_view digitos(buf, std::size_t(res.ptr - buf));
+            if (digitos == "0") digitos = {};
+            texto.clear();
+            if (std::signbit(dValor)) texto += '-';
+            GruparMilhares(texto, digitos);
+            return true;
+        }
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, dValor, std::chars_format::fixed, 9);
     if (res.ec != std::errc()) return false;
@@ -163,11 +189,7 @@ bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
     nDecimais = std::clamp(nDecimais, 0, 9);
     texto.clear();
     if (bNegativo) texto += '-';
-    if (inteira.empty()) texto += '0';
-    for (std::size_t i = 0; i < inteira.size(); ++i) {
-        if (i > 0 && (inteira.size() - i) % 3 == 0) texto += '.';
-        texto += inteira[i];
-    }
+    GruparMilhares(texto, inteira);
     if (nDecimais > 0) {
         texto += ',';
         texto.append(s.substr(ponto + 1, std::size_t(nDecimais)));

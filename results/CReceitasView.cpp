@@ -100,9 +100,10 @@ void CReceitasView::Calcular() {
         FormatarValor(texto, v, 0);
         m_grade.SetCellText(r, c, texto);
     };
-    // Rows by market: export, inside the state, other states.
-    for (int y = 0; y < m_nAnos; ++y) {
-        for (int p = 0; p < m_nProdutos; ++p) {
+    // Product by product (the grid keeps its cells row by row), rows by market: export,
+    // inside the state, other states.
+    for (int p = 0; p < m_nProdutos; ++p)
+        for (int y = 0; y < m_nAnos; ++y) {
             double q[3], v[3];
             m_pDoc->GetQuantidadeMercados(y, p, q[1], q[2], q[0]);
             m_pDoc->GetReceitaMercados(y, p, v[1], v[2], v[0]);
@@ -111,8 +112,7 @@ void CReceitasView::Calcular() {
                 escrever(LinhaProduto(p) + k, ColunaValor(y), v[k]);
             }
         }
-        escrever(LinhaTotal(), ColunaValor(y), m_pDoc->GetReceitaTotal(y));
-    }
+    for (int y = 0; y < m_nAnos; ++y) escrever(LinhaTotal(), ColunaValor(y), m_pDoc->GetReceitaTotal(y));
     m_grade.SetRedraw(bRedesenhar);
 }
 
