@@ -4,6 +4,8 @@
 #include "platform/core/Cp1252.h"
 #include "results/GradeAnos.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace {
@@ -51,6 +53,11 @@ void CReceitasView::OnInitialUpdate() {
     }
     m_grade.SetColWidth(0, grade_anos::kLarguraMargem);
     m_grade.SetColWidth(1, kLarguraProdutos);
+    // The market column keeps the grid's default width unless that would cut its labels.
+    const QFontMetrics medidas(m_grade.font());
+    int nLargura = 0;
+    for (const char* s : kMercados) nLargura = std::max(nLargura, medidas.horizontalAdvance(QString::fromUtf8(s)));
+    m_grade.SetColWidth(3, std::max(m_grade.GetColWidth(3), m_grade.PixelsParaTwipsX(nLargura + 8)));
     Disposicao();
     m_grade.SetRedraw(true);
     m_nLinhasDados = 3 * m_nProdutos + 2;

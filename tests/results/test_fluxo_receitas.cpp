@@ -11,6 +11,9 @@
 #include "dataentry/ImpressaoPdfTeste.h"
 #include "platform/core/Cp1252.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -209,6 +212,7 @@ TEST_F(VisaoResultados, ReceitasPorProdutoEMercado) {
     ConferirAnos(g, N, 4, 2);
     const long anLarguras[] = {200, 2853, 1000};
     for (long c : {0L, 1L, 2L}) EXPECT_EQ(g.GetColWidth(c), anLarguras[c]);
+    EXPECT_GE(g.TwipsParaPixelsX(g.GetColWidth(3)), QFontMetrics(g.font()).horizontalAdvance("Mercado Externo"));
     // Year 1: Leite 200 / 500 / 300 at 12 and 10; Queijo held to its input's 160; Soro
     // nothing. Year 2 the prices 10 % up; from then on they keep rising (no last year).
     ConferirCelulas(g, {
@@ -367,6 +371,53 @@ TEST_F(VisaoResultados, ReceitasComContagemImpossivelNaoDimensionamAGrade) {
     EXPECT_EQ(v->m_nProdutos, 0);
     EXPECT_EQ(v->m_grade.GetRows(), 3);
     EXPECT_EQ(v->m_grade.GetCellText(2, 1), "");
+}
+
+// Each view drawn on screen: the title line on its pale yellow, the grid's grey section cells
+// and the derived views' fixed colour where the grid puts them. With QRX_CAPTURAS set to a
+// folder the pictures are also written there to be looked at.
+TEST_F(VisaoResultados, VistasDesenhadas) {
+    struct Caso {
+        const char* szArquivo;
+        CFrameWnd* CQuorimexDoc::*pSlot;
+        long nLinhaCinza, nColunaCinza; // a grey cell to find in the picture
+    };
+    const Caso casos[] = {
+        {"fluxo_caixa.png", &CQuorimexDoc::m_pFrameFluxoCaixa, 1, 2},
+        {"capital_giro.png", &CQuorimexDoc::m_pFrameCapitalGiro, 10, 2},
+        {"receitas.png", &CQuorimexDoc::m_pFrameReceitas, 11, 4},
+        {"depreciacao_contabil.png", &CQuorimexDoc::m_pFrameDepreciacao, -1, -1},
+    };
+    auto cor = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb(); };
+    for (const Caso& c : casos) {
+        CResultadosView* v = nullptr;
+        if (c.pSlot == &CQuorimexDoc::m_pFrameFluxoCaixa) v = Abrir<CFluxoView>(c.pSlot);
+        else if (c.pSlot == &CQuorimexDoc::m_pFrameCapitalGiro) v = Abrir<CCalculoCGView>(c.pSlot);
+        else if (c.pSlot == &CQuorimexDoc::m_pFrameReceitas) v = Abrir<CReceitasView>(c.pSlot);
+        else v = Abrir<CDepreciacaoContabil>(c.pSlot);
+        ASSERT_NE(v, nullptr) << c.szArquivo;
+        v->resize(1100, 560);
+        v->show();
+        QApplication::processEvents();
+        const QImage img = v->grab().toImage();
+        const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+        if (!pasta.isEmpty()) img.save(QString::fromLocal8Bit(pasta) + "/" + c.szArquivo);
+        QWidget* titulo = v->m_wndTitulo.GetWidget();
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_EQ(img.pixel(titulo->width() - 4, titulo->height() / 2), cor(CResultadosView::kCorTitulo)) << c.szArquivo;
+        const QPoint origem = v->m_grade.geometry().topLeft();
+        const CMSHFlexGrid& g = v->m_grade;
+        // The margin column's first data row: a fixed cell.
+        const QPoint fixa = origem + QPoint(g.TwipsParaPixelsX(100), g.TwipsParaPixelsY(g.GetRowHeight(0) * g.GetFixedRows() + 60));
+        EXPECT_EQ(img.pixel(fixa), cor(CResultadosView::kCorFixas)) << c.szArquivo;
+        if (c.nLinhaCinza >= 0) {
+            long x = 0, y = 0;
+            for (long k = 0; k < c.nColunaCinza; ++k) x += g.GetColWidth(k);
+            for (long k = 0; k < c.nLinhaCinza; ++k) y += g.GetRowHeight(k);
+            const QPoint cinza = origem + QPoint(g.TwipsParaPixelsX(x + 300), g.TwipsParaPixelsY(y + 60));
+            EXPECT_EQ(img.pixel(cinza), cor(CResultadosView::kCorSecao)) << c.szArquivo;
+        }
+    }
 }
 
 } // namespace
