@@ -2,6 +2,10 @@
 // A small calculated study on disk, opened in its document, and a result view of it in a frame
 // of its own, as the study window opens one: what the result views' tests start from.
 #include "dataentry/JanelaEdicaoTeste.h"
+#include "results/CCalculoCGView.h"
+#include "results/CDepreciacaoContabil.h"
+#include "results/CFluxoView.h"
+#include "results/CReceitasView.h"
 #include "results/CResultadosView.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +88,14 @@ protected:
         if (!frame) return nullptr;
         Doc().*pSlot = frame;
         return dynamic_cast<V*>(frame->GetActiveView());
+    }
+    // The view of the window a slot holds: cash flow, working capital, revenues or depreciation.
+    CResultadosView* AbrirNoSlot(CFrameWnd* CQuorimexDoc::*pSlot) {
+        if (pSlot == &CQuorimexDoc::m_pFrameFluxoCaixa) return Abrir<CFluxoView>(pSlot);
+        if (pSlot == &CQuorimexDoc::m_pFrameCapitalGiro) return Abrir<CCalculoCGView>(pSlot);
+        if (pSlot == &CQuorimexDoc::m_pFrameReceitas) return Abrir<CReceitasView>(pSlot);
+        if (pSlot == &CQuorimexDoc::m_pFrameDepreciacao) return Abrir<CDepreciacaoContabil>(pSlot);
+        return nullptr;
     }
     void Fechar() {
         if (frame && !frame->IsDestroying()) frame->DestroyWindow();

@@ -270,11 +270,7 @@ TEST_F(VisaoResultados, FecharLiberaOuMantemAsListasEDevolveOSlot) {
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(Doc().CarregarListas());
-        CResultadosView* v = nullptr;
-        if (c.pSlot == &CQuorimexDoc::m_pFrameFluxoCaixa) v = Abrir<CFluxoView>(c.pSlot);
-        else if (c.pSlot == &CQuorimexDoc::m_pFrameCapitalGiro) v = Abrir<CCalculoCGView>(c.pSlot);
-        else if (c.pSlot == &CQuorimexDoc::m_pFrameReceitas) v = Abrir<CReceitasView>(c.pSlot);
-        else v = Abrir<CDepreciacaoContabil>(c.pSlot);
+        CResultadosView* v = AbrirNoSlot(c.pSlot);
         ASSERT_NE(v, nullptr) << c.szVisao;
         EXPECT_EQ(Doc().*c.pSlot, frame) << c.szVisao;
         Fechar();
@@ -321,17 +317,16 @@ TEST_F(VisaoResultados, DepreciacaoContabilPorAnoSemListas) {
 // The message once; headers (and the cash flow's labels) without figures; the spin moves the
 // title and the years and reads nothing; closing still gives the slot back.
 TEST_F(VisaoResultados, ListasIlegiveisUmaMensagemENenhumValor) {
-    struct Caso { const char* szVisao; int nRotulos; };
-    for (Caso c : {Caso{"cash flow", 23}, Caso{"working capital", 0}, Caso{"revenues", 0}}) {
+    struct Caso { const char* szVisao; CFrameWnd* CQuorimexDoc::*pSlot; };
+    for (Caso c : {Caso{"cash flow", &CQuorimexDoc::m_pFrameFluxoCaixa}, Caso{"working capital", &CQuorimexDoc::m_pFrameCapitalGiro},
+                   Caso{"revenues", &CQuorimexDoc::m_pFrameReceitas}}) {
         SetUp();
         SemArquivo();
         CResultadosView* v = nullptr;
         {
             PromptsRoteirizados prompts;
             prompts.EsperarMensagem(IDP_ACESSO_NEGADO);
-            if (c.nRotulos == 23) v = Abrir<CFluxoView>(&CQuorimexDoc::m_pFrameFluxoCaixa);
-            else if (std::string(c.szVisao) == "working capital") v = Abrir<CCalculoCGView>(&CQuorimexDoc::m_pFrameCapitalGiro);
-            else v = Abrir<CReceitasView>(&CQuorimexDoc::m_pFrameReceitas);
+            v = AbrirNoSlot(c.pSlot);
             ASSERT_NE(v, nullptr) << c.szVisao;
             PromptsRoteirizados nenhuma;  // the spin asks nothing
             for (int d : {1, 1, -1}) EXPECT_EQ(VisaoResultados::Passo(*v, d), 0) << c.szVisao;
@@ -344,10 +339,10 @@ TEST_F(VisaoResultados, ListasIlegiveisUmaMensagemENenhumValor) {
         for (long r = g.GetFixedRows(); r < g.GetRows(); ++r)
             for (long col = 2; col < g.GetCols(); ++col) nValores += g.GetCellText(r, col).empty() ? 0 : 1;
         EXPECT_EQ(nValores, 0) << c.szVisao;
-        if (c.nRotulos == 23) {
+        if (c.pSlot == &CQuorimexDoc::m_pFrameFluxoCaixa) {  // labels without the lists
             EXPECT_EQ(g.GetCellText(23, 1), g_szTitulosFluxoCaixa[22]);
             ConferirAnos(g, N);
-        } else if (std::string(c.szVisao) == "working capital") {
+        } else if (c.pSlot == &CQuorimexDoc::m_pFrameCapitalGiro) {  // labels only with them
             EXPECT_EQ(g.GetRows(), 21);
             EXPECT_EQ(g.GetCellText(1, 1), "");
             ConferirAnos(g, N);
@@ -390,11 +385,7 @@ TEST_F(VisaoResultados, VistasDesenhadas) {
     };
     auto cor = [](COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).rgb(); };
     for (const Caso& c : casos) {
-        CResultadosView* v = nullptr;
-        if (c.pSlot == &CQuorimexDoc::m_pFrameFluxoCaixa) v = Abrir<CFluxoView>(c.pSlot);
-        else if (c.pSlot == &CQuorimexDoc::m_pFrameCapitalGiro) v = Abrir<CCalculoCGView>(c.pSlot);
-        else if (c.pSlot == &CQuorimexDoc::m_pFrameReceitas) v = Abrir<CReceitasView>(c.pSlot);
-        else v = Abrir<CDepreciacaoContabil>(c.pSlot);
+        CResultadosView* v = AbrirNoSlot(c.pSlot);
         ASSERT_NE(v, nullptr) << c.szArquivo;
         v->resize(1100, 560);
         v->show();
