@@ -4,7 +4,7 @@
 // check-box list of the main inputs), the critical main input (a list), and the derived
 // yield and production capacity. Every edit goes straight into the loaded records.
 #include "dataentry/CGradeDadosView.h"
-#include "shell/CCheckComboBox.h"
+#include "platform/controles/CCheckComboBox.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 // Dialog 381, "Incluir Dados": how many rows the data grid adds at once, up to the most the
 // kind still takes.
 #include "platform/Dialogo.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 class CDadosAdicionar : public CDialog {
 public:

@@ -9,8 +9,6 @@
 #include "model/NumeroTexto.h"
 #include "platform/AreaTransferencia.h"
 #include "platform/core/Cp1252.h"
-#include "shell/CChildFrame.h"
-#include "shell/CMainFrame.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -261,8 +259,4 @@ void CExibirDados::OnResultados() {
 void CExibirDados::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     pDC->SetMapMode(MM_LOMETRIC);
     m_impressao.Iniciar(Documento(), pDC, pInfo, m_wndGrade, m_nLinhas, m_nColunas + 3);
-}
-
-void LigarJanelaDados() {
-    CChildFrame::classesDados() = {RUNTIME_CLASS(CDadosFrame), RUNTIME_CLASS(CExibirDados)};
 }

@@ -109,6 +109,3 @@ private:
     void AtualizarFormato(CCmdUI* pCmdUI, int nEstilo);
     void HabilitarEstilo(CCmdUI* pCmdUI);
 };
-
-// Makes the study window's data commands open this grid in its frame (CDadosFrame).
-void LigarJanelaDados();

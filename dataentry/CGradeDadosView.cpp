@@ -3,7 +3,6 @@
 #include "dataentry/CBarraEdicao.h"
 #include "dataentry/TextoColagem.h"
 #include "platform/core/Cp1252.h"
-#include "shell/CMainFrame.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -144,10 +143,7 @@ void CGradeDadosView::OnUpdate(CViewBase*, long, void*) {
 }
 
 void CGradeDadosView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
-    if (auto* f = dynamic_cast<CMainFrame*>(JanelaPrincipal())) {
-        f->BarraNavegacao()->Mostrar(!(bActivate || m_bVisualizando));
-        f->RecalcLayout();
-    }
+    if (CMDIFrameWnd* f = JanelaPrincipal()) f->MostrarBarraNavegacao(!(bActivate || m_bVisualizando));
     QWidget* foco = QApplication::focusWidget();
     if (bActivate && foco && isAncestorOf(foco)) return; // the focus stays where it was
     CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);

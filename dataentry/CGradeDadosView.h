@@ -20,7 +20,7 @@ class QLineEdit;
 
 class CGradeDadosView : public CFormView {
 public:
-    enum : unsigned { ID_FORMATACAO = 32839 }; // the format bar, sender of the format notifications
+    enum : unsigned { ID_FORMATACAO = ID_BARRA_FORMATACAO }; // sender of the format notifications
     enum : int { COLUNA_NOME = 2, COLUNA_UNIDADE = 3 };
 
     explicit CGradeDadosView(unsigned nIDD);

@@ -3,7 +3,7 @@
 // limit and above it, the limit, and the social-contribution rate; stored and saved only
 // after a change and Sim.
 #include "dataentry/CDialogoParametros.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include <string>
 

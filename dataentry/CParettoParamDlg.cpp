@@ -2,10 +2,11 @@
 #include "dataentry/CParettoParamDlg.h"
 
 #include "dataentry/CDialogoParametros.h"
+#include "model/NumeroTexto.h"
 #include "platform/core/Documento.h"
 #include "platform/core/Prompt.h"
 #include "platform/core/TextoDecimal.h"
-#include "shell/EditorCelulaGrade.h"
+#include "platform/controles/EditorCelulaGrade.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,7 +76,7 @@ void CParettoParamDlg::FecharEditor() {
     QLineEdit* e = EditorCelula();
     if (!e) return;
     CMSHFlexGrid& g = m_grade;
-    g.SetText(TextoLimite(FecharEditorCelula(e)));
+    g.SetText(TextoLimite(LerValorDigitado(FecharEditorCelula(e))));
     g.setFocus(Qt::OtherFocusReason);
     if (g.GetRow() == LINHA_CUSTOS) g.SetRow(LINHA_RECEITAS);
 }

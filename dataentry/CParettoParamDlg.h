@@ -4,8 +4,8 @@
 // checking each lies in 0..100; the study's next save takes them to the file.
 #include "model/RegistroEstudo.h"
 #include "platform/grid/CMSHFlexGrid.h"
-#include "shell/CBotaoImagem.h"
-#include "shell/CDialogoEditorCelula.h"
+#include "platform/controles/CBotaoImagem.h"
+#include "platform/controles/CDialogoEditorCelula.h"
 
 class CDocument;
 

@@ -248,6 +248,14 @@ bool LerValor(char* szTexto, std::size_t nTamanho, double& dValor) {
 
 bool LerValorCString(std::string_view texto, double& dValor) { return LerSemReescrever(texto, 50, dValor); }
 
+double LerValorDigitado(std::string_view texto) {
+    char buf[64] = {};
+    texto.copy(buf, sizeof buf - 1);
+    double d = 0;
+    if (!LerValor(buf, d)) d = 0;
+    return d;
+}
+
 int ArredondarDezena(int n) {
     int resto = n % 10;
     if (resto >= 5) return n - resto + 10;

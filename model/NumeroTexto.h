@@ -31,6 +31,9 @@ template <std::size_t N>
 inline bool LerValor(char (&szTexto)[N], double& dValor) { return LerValor(szTexto, N, dValor); }
 // The same without changing the text.
 bool LerValorCString(std::string_view texto, double& dValor);
+// A number typed into a grid's cell editor, read as LerValor reads it from the editor's
+// 64-byte buffer; 0 when it is none.
+double LerValorDigitado(std::string_view texto);
 
 // The nearest multiple of 10, halves away from zero.
 int ArredondarDezena(int n);

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -525,6 +526,111 @@ std::string CListBox::GetText(int n) const {
     return l && l->item(n) ? l->item(n)->text().toStdString() : std::string();
 }
 void CListBox::ResetContent() { if (auto* l = qobject_cast<QListWidget*>(GetWidget())) l->clear(); }
+
+// ====================================================================== list view
+namespace {
+Qt::Alignment AlinhamentoLista(int nFormato) {
+    const Qt::Alignment h = nFormato == LVCFMT_RIGHT ? Qt::AlignRight : nFormato == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    return h | Qt::AlignVCenter;
+}
+// The list as the report view needs it: flat rows, one selected, a header that does not sort.
+QTreeWidget* ListaRelatorio(QWidget* w) {
+    auto* l = qobject_cast<QTreeWidget*>(w);
+    if (l && !l->property("qrxRelatorio").toBool()) {
+        l->setProperty("qrxRelatorio", true);
+        l->setRootIsDecorated(false);
+        l->setItemsExpandable(false);
+        l->setSortingEnabled(false);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->header()->setSectionsClickable(false);
+        l->header()->setStretchLastSection(false);
+        l->setColumnCount(0);
+    }
+    return l;
+}
+} // namespace
+
+int CListCtrl::InsertColumn(int nCol, const std::string& titulo, int nFormato, int nLargura) {
+    QTreeWidget* l = ListaRelatorio(GetWidget());
+    if (!l || nCol < 0) return -1;
+    QTreeWidgetItem* h = l->headerItem();
+    const int n = l->columnCount();
+    nCol = std::min(nCol, n);
+    // Titles, alignments and texts of the columns from nCol on move one to the right.
+    l->setColumnCount(n + 1);
+    for (int c = n; c > nCol; --c) {
+        h->setText(c, h->text(c - 1));
+        h->setTextAlignment(c, Qt::Alignment(h->textAlignment(c - 1)));
+        l->setColumnWidth(c, l->columnWidth(c - 1));
+        for (int i = 0; i < l->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* it = l->topLevelItem(i);
+            it->setText(c, it->text(c - 1));
+            it->setTextAlignment(c, Qt::Alignment(it->textAlignment(c - 1)));
+        }
+    }
+    h->setText(nCol, QString::fromStdString(titulo));
+    h->setTextAlignment(nCol, AlinhamentoLista(nFormato));
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        l->topLevelItem(i)->setText(nCol, QString());
+        l->topLevelItem(i)->setTextAlignment(nCol, AlinhamentoLista(nFormato));
+    }
+    if (nLargura >= 0) l->setColumnWidth(nCol, nLargura);
+    return nCol;
+}
+
+int CListCtrl::InsertItem(int nItem, const std::string& texto) {
+    QTreeWidget* l = ListaRelatorio(GetWidget());
+    if (!l || nItem < 0) return -1;
+    nItem = std::min(nItem, l->topLevelItemCount());
+    auto* it = new QTreeWidgetItem;
+    it->setText(0, QString::fromStdString(texto));
+    for (int c = 0; c < l->columnCount(); ++c) it->setTextAlignment(c, Qt::Alignment(l->headerItem()->textAlignment(c)));
+    l->insertTopLevelItem(nItem, it);
+    return nItem;
+}
+
+bool CListCtrl::SetItemText(int nItem, int nSubItem, const std::string& texto) {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    QTreeWidgetItem* it = l && nItem >= 0 ? l->topLevelItem(nItem) : nullptr;
+    if (!it || nSubItem < 0 || nSubItem >= l->columnCount()) return false;
+    it->setText(nSubItem, QString::fromStdString(texto));
+    return true;
+}
+
+std::string CListCtrl::GetItemText(int nItem, int nSubItem) const {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    QTreeWidgetItem* it = l && nItem >= 0 ? l->topLevelItem(nItem) : nullptr;
+    return it && nSubItem >= 0 ? it->text(nSubItem).toStdString() : std::string();
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    return l ? l->topLevelItemCount() : 0;
+}
+
+int CListCtrl::GetColumnCount() const {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    return l ? l->columnCount() : 0;
+}
+
+int CListCtrl::GetColumnWidth(int nCol) const {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    return l ? l->columnWidth(nCol) : 0;
+}
+
+int CListCtrl::GetColumnFormat(int nCol) const {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    if (!l || nCol < 0 || nCol >= l->columnCount()) return LVCFMT_LEFT;
+    const int a = l->headerItem()->textAlignment(nCol);
+    return (a & Qt::AlignRight) ? LVCFMT_RIGHT : (a & Qt::AlignHCenter) ? LVCFMT_CENTER : LVCFMT_LEFT;
+}
+
+bool CListCtrl::DeleteAllItems() {
+    auto* l = qobject_cast<QTreeWidget*>(GetWidget());
+    if (!l) return false;
+    l->clear();
+    return true;
+}
 
 void CSpinButtonCtrl::SetRange(int nMin, int nMax) { if (auto* u = dynamic_cast<ControleUpDown*>(GetWidget())) u->DefinirFaixa(nMin, nMax); }
 void CSpinButtonCtrl::GetRange(int& nMin, int& nMax) const {

@@ -98,6 +98,25 @@ public:
     std::string GetText(int n) const;
     void ResetContent();
 };
+// A list view in report form (columns under a header), one row selected at a time, the header
+// not sorting: what the result dialogs show their figures in.
+enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
+class CListCtrl : public CWnd {
+public:
+    // Column nCol with its title, alignment and width in pixels; returns its index (-1: none).
+    int InsertColumn(int nCol, const std::string& titulo, int nFormato = LVCFMT_LEFT, int nLargura = -1);
+    // Row nItem with its first column's text; returns its index (-1: none).
+    int InsertItem(int nItem, const std::string& texto);
+    bool SetItemText(int nItem, int nSubItem, const std::string& texto);
+    std::string GetItemText(int nItem, int nSubItem) const;
+    int GetItemCount() const;
+    int GetColumnCount() const;
+    int GetColumnWidth(int nCol) const;
+    // The column's alignment (LVCFMT_...).
+    int GetColumnFormat(int nCol) const;
+    bool DeleteAllItems();
+};
+
 class CSpinButtonCtrl : public CWnd {
 public:
     void SetRange(int nMin, int nMax);

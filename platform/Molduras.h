@@ -237,6 +237,10 @@ public:
 
     // A toolbar button's rectangle in screen coordinates (all zero when there is none).
     Retangulo RetanguloBotao(unsigned nIdBarra, unsigned nComando) const;
+    // The program's navigation bar beside the MDI area: a view that wants it out of the way
+    // while it is active says so here, and the frame's layout follows. A frame without one
+    // has nothing to show or hide.
+    virtual void MostrarBarraNavegacao(bool bMostrar) {}
 
     void DragAcceptFiles(bool bAccept = true) { setAcceptDrops(bAccept); }
     virtual void OnDropFiles(const std::vector<std::string>& arquivos);

@@ -102,6 +102,16 @@ enum : unsigned {
     ID_WINDOW_TILE_HORZ = 57651,
     ID_WINDOW_TILE_VERT = 57652,
 
+    // The main window's bars, each also the command that shows or hides it; the format bar
+    // is the sender of the format notifications every view may answer.
+    ID_BARRA_PADRAO = 59392,
+    ID_BARRA_EDICAO = 32853,
+    ID_BARRA_CALCULO = 32903,
+    ID_BARRA_FORMATACAO = 32839,
+    ID_BARRA_OPCOES = 32843,
+    ID_BARRA_NAVEGACAO = 32901,
+    ID_BARRA_ESTATISTICAS = 32854,
+
     ID_INDICATOR_CAPS = 59137,
     ID_INDICATOR_NUM = 59138,
     ID_INDICATOR_SCRL = 59139,

@@ -106,6 +106,8 @@ void CResultadosView::OnSize(unsigned nType, int cx, int cy) {
 }
 
 void CResultadosView::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {
+    // The navigation bar is out of the way while a result view is active or its preview open.
+    if (CMDIFrameWnd* f = JanelaPrincipal()) f->MostrarBarraNavegacao(!(bActivate || m_bVisualizando));
     CFormView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 

@@ -5,6 +5,7 @@
 #include "dataentry/CCapGiroParamDlg.h"
 #include "dataentry/CCenarioEstudoDlg.h"
 #include "dataentry/CDadosDepreciacaoDlg.h"
+#include "dataentry/CDadosFrame.h"
 #include "dataentry/CExibirDados.h"
 #include "dataentry/CImpostoRendaDlg.h"
 #include "dataentry/COpcoesDepreciacaoDlg.h"
@@ -13,7 +14,10 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
+#include "results/CAvaliacaoView.h"
 #include "results/CCalculoCGView.h"
+#include "results/CCustoManutencaoDlg.h"
+#include "results/CCustoReedicaoDlg.h"
 #include "results/CDepreciacaoContabil.h"
 #include "results/CFluxoView.h"
 #include "results/CReceitasView.h"
@@ -136,7 +140,7 @@ const CRuntimeClass* const kCParettoCView = nullptr;
 const CRuntimeClass* const kCCalculoCGView = RUNTIME_CLASS(CCalculoCGView);
 const CRuntimeClass* const kCDepreciacaoContabil = RUNTIME_CLASS(CDepreciacaoContabil);
 const CRuntimeClass* const kCFluxoView = RUNTIME_CLASS(CFluxoView);
-const CRuntimeClass* const kCAvaliacaoView = nullptr;
+const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
 const CRuntimeClass* const kCGaleriaGraficos = nullptr;
 const Acao kAguardando; // a dialog that does not exist yet
 
@@ -211,13 +215,15 @@ std::vector<Comando> MontarTabela() {
               CChildFrame::Dialogo<CParametrosBenfeitoriasDlg>(
                   [](CParametrosBenfeitoriasDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         Janela(ID_REEDICAO_DEPRECIACAO_CONTABIL, &D::m_pFrameDepreciacao, kCDepreciacaoContabil),
-        Modal(ID_REEDICAO_RESULTADOS, FECHAR, kAguardando),  // 168 CCustoReedicaoDlg (document)
+        Modal(ID_REEDICAO_RESULTADOS, FECHAR,
+              CChildFrame::Dialogo<CCustoReedicaoDlg>([](CCustoReedicaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         Modal(ID_EQUIPAMENTOS_OPCOES, FECHAR,
               CChildFrame::Dialogo<COpcoesDepreciacaoDlg>(
                   [](COpcoesDepreciacaoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CRITICIDADE, 8),
         DadosTipo(ID_EQUIPAMENTOS_OBSOLETISMO, 9),
-        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR, kAguardando), // 166 CCustoManutencaoDlg (document)
+        Modal(ID_EQUIPAMENTOS_MANUTENCAO, FECHAR,
+              CChildFrame::Dialogo<CCustoManutencaoDlg>([](CCustoManutencaoDlg& d, D& doc) { d.m_pDoc = &doc; })),
         DadosTipo(ID_EQUIPAMENTOS_CAIRES, 10),
         Janela(ID_AVALIACAO_FLUXO_CAIXA, &D::m_pFrameFluxoCaixa, kCFluxoView),
         Janela(ID_AVALIACAO_RESULTADOS, &D::m_pFrameAvaliacao, kCAvaliacaoView),
@@ -274,7 +280,7 @@ CChildFrame::Acao CChildFrame::InstalarAcao(unsigned nId, Acao acao) {
 }
 
 CChildFrame::ClassesJanela& CChildFrame::classesDados() {
-    static ClassesJanela c;
+    static ClassesJanela c{RUNTIME_CLASS(CDadosFrame), RUNTIME_CLASS(CExibirDados)};
     return c;
 }
 CChildFrame::ClassesJanela& CChildFrame::classesBalancoMassa() {
@@ -423,7 +429,6 @@ void LigarJanelasEstudo() {
     CQuorimexApp::Ganchos& g = CQuorimexApp::ganchos();
     g.pFrameEstudo = RUNTIME_CLASS(CChildFrame);
     g.pViewEstudo = RUNTIME_CLASS(CEstudo1View);
-    LigarJanelaDados();
     g.novoEstudo = [] {
         int nTipo = -1;
         CNovoEstudoDlg dlg(&nTipo);

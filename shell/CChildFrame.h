@@ -70,8 +70,9 @@ public:
     // Runs a command: guards, closing, action.
     void Executar(unsigned nId);
 
-    // The frame and view classes of the data-entry window and of the mass balance; while
-    // they are not set, their commands stay disabled.
+    // The frame and view classes of the data-entry window and of the mass balance, which the
+    // study window knows from the start (the windows it opens know nothing of it). A test may
+    // change them; while one is not set, its commands stay disabled.
     struct ClassesJanela {
         const CRuntimeClass* pFrame = nullptr;
         const CRuntimeClass* pView = nullptr;

@@ -11,7 +11,7 @@
 #include "platform/core/Prompt.h"
 #include "platform/core/TextoDecimal.h"
 #include "resources/ids.h"
-#include "shell/EditorCelulaGrade.h"
+#include "platform/controles/EditorCelulaGrade.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -188,7 +188,7 @@ void CDadosEmpreendimentoDlg::FecharEditor() {
     QLineEdit* e = EditorCelula();
     if (!e) return;
     CMSHFlexGrid& g = m_gradeTaxas;
-    g.SetText(TextoTaxa(FecharEditorCelula(e)));
+    g.SetText(TextoTaxa(LerValorDigitado(FecharEditorCelula(e))));
     g.setFocus(Qt::OtherFocusReason);
     CalcularTaxas();
     if (g.GetRow() == LINHA_REMUNERACAO && g.GetCol() == COLUNA_TAXA) {

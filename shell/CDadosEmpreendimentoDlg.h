@@ -4,8 +4,8 @@
 // Aplicar has checked every value; then every field is written at once.
 #include "model/RegistroEstudo.h"
 #include "platform/grid/CMSHFlexGrid.h"
-#include "shell/CBotaoImagem.h"
-#include "shell/CDialogoEditorCelula.h"
+#include "platform/controles/CBotaoImagem.h"
+#include "platform/controles/CDialogoEditorCelula.h"
 
 #include <string>
 

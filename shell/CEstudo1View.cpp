@@ -193,10 +193,7 @@ void CEstudo1View::AplicarCores() {
 
 // ---------------------------------------------------------------- activation, format bar
 void CEstudo1View::MostrarBarraNavegacao() {
-    if (CMainFrame* f = MolduraPrincipal()) {
-        f->m_wndNavegacao.Mostrar(!m_bVisualizando);
-        f->RecalcLayout();
-    }
+    if (CMDIFrameWnd* f = JanelaPrincipal()) f->MostrarBarraNavegacao(!m_bVisualizando);
 }
 
 void CEstudo1View::OnActivateView(bool bActivate, CView* pActivateView, CView* pDeactiveView) {

@@ -3,6 +3,7 @@
 #include "shell/CQuorimexApp.h"
 
 #include "model/CQuorimexDoc.h"
+#include "results/CTabelaRossDlg.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -31,6 +32,7 @@ CMainFrame::CMainFrame() {
     MapaDe(this)
         .Comando(ID_CALCULADORA, &CMainFrame::OnCalculadora)
         .Atualizar(ID_CALCULADORA, &CMainFrame::OnUpdateCalculadora)
+        .Comando(ID_TABELA_ROSS, &CMainFrame::OnTabelaRossHeidecke)
         .Comando(ID_HELP, &CMainFrame::OnAjuda)
         .Comando(ID_HELP_INDEX, &CMainFrame::OnAjuda)
         .Comando(ID_HELP_FINDER, &CMainFrame::OnAjuda)
@@ -199,9 +201,19 @@ void CMainFrame::OnDevModeChange() {
     if (CQuorimexApp* app = AppQuorimex()) app->NotificarMudancaImpressora(false);
 }
 
+void CMainFrame::MostrarBarraNavegacao(bool bMostrar) {
+    m_wndNavegacao.Mostrar(bMostrar);
+    RecalcLayout();
+}
+
 void CMainFrame::OnCalculadora() {
     if (!m_pCalculadora) return;
     m_pCalculadora->ShowWindow(m_pCalculadora->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void CMainFrame::OnTabelaRossHeidecke() {
+    CTabelaRossDlg dlg;
+    dlg.DoModal();
 }
 
 void CMainFrame::OnUpdateCalculadora(CCmdUI* pCmdUI) {

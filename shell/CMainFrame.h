@@ -16,15 +16,8 @@
 #include <memory>
 #include <string>
 
-// Ids of the bars and of the frame's own commands.
+// The frame's own commands (the bars' ids are with the command ids).
 enum : unsigned {
-    ID_BARRA_PADRAO = 59392,
-    ID_BARRA_EDICAO = 32853,
-    ID_BARRA_CALCULO = 32903,
-    ID_BARRA_FORMATACAO = 32839,
-    ID_BARRA_OPCOES = 32843,
-    ID_BARRA_NAVEGACAO = 32901,
-    ID_BARRA_ESTATISTICAS = 32854,
     ID_CALCULADORA = 32867,
     ID_TABELA_ROSS = 32878,
 };
@@ -52,6 +45,8 @@ public:
     void OnFontChange();
     void OnDevModeChange();
     void OnCalculadora();
+    // 32878: the Ross–Heidecke table (dialog 162), with or without an open study.
+    void OnTabelaRossHeidecke();
     void OnUpdateCalculadora(CCmdUI* pCmdUI);
     void OnAjuda();
     void OnModoAjudaContexto();
@@ -65,6 +60,7 @@ public:
 
     CDialog* Calculadora() const { return m_pCalculadora.get(); }
     CNavegacaoBar* BarraNavegacao() { return &m_wndNavegacao; }
+    void MostrarBarraNavegacao(bool bMostrar) override;
     CNavegacaoBar m_wndNavegacao;
     QToolBar* m_wndBarraEdicao = nullptr;
     CFormatacaoBar m_wndFormatacao;

@@ -3,7 +3,7 @@
 // CModuloCalculo; this window drives its two presses and shows its log and progress.
 #include "model/CModuloCalculo.h"
 #include "platform/Dialogo.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Dialog 153, File New: the kinds of study the program creates (one) with the description of
 // the selected one; "&Criar" hands the chosen index to the caller, "&Abrir" turns to File Open.
 #include "platform/Dialogo.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include <QBrush>
 #include <QFont>

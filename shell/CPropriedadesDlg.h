@@ -3,7 +3,7 @@
 // information of the study record. Closing after a change asks whether to save; Yes stores
 // the four fields and saves the study at once.
 #include "platform/Dialogo.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include <ctime>
 #include <string>

@@ -3,7 +3,7 @@
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "platform/core/TextoDecimal.h"
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CMainFrame.h"
 

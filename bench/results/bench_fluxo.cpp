@@ -3,7 +3,7 @@
 // each, its lists read from the file included, one step of each one's scenario spin, and the
 // 120-year cash flow printed to PDF.
 #include "bench/model/EstudoMaximo.h"
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
 #include "platform/Dialogo.h"
 #include "results/CCalculoCGView.h"

@@ -6,7 +6,7 @@
 #include "dataentry/CBMassaFrame.h"
 #include "dataentry/CBMassaView.h"
 
-#include "ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "JanelaEdicaoTeste.h"
 #include "platform/core/Cp1252.h"
 #include "support/PromptsRoteirizados.h"

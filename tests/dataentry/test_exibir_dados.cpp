@@ -3,7 +3,7 @@
 // own handlers.
 #include "dataentry/CExibirDados.h"
 
-#include "ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "JanelaEdicaoTeste.h"
 #include "dataentry/CBarraEdicao.h"
 #include "dataentry/CDadosAdicionar.h"
@@ -990,7 +990,6 @@ TEST_F(Grade, DamagedWidthsAndMarginsOpenAndPrintInBandsOfOneColumn) {
 
 TEST_F(Grade, TheStudyWindowsDataCommandsOpenTheGridForTheirKind) {
     estudo = std::make_unique<EstudoParaJanela>(DoisProdutos);
-    LigarJanelaDados();
     auto* estudoJanela = AbrirMoldura<CChildFrame>(Doc(), RUNTIME_CLASS(CView));
     ASSERT_NE(estudoJanela, nullptr);
     estudoJanela->Executar(ID_VARIACAO_PRODUTOS);
@@ -1003,7 +1002,6 @@ TEST_F(Grade, TheStudyWindowsDataCommandsOpenTheGridForTheirKind) {
     Fechar();
     EXPECT_EQ(Doc().m_pFrameDados, nullptr);
     estudoJanela->DestroyWindow();
-    CChildFrame::classesDados() = {};
 }
 
 } // namespace

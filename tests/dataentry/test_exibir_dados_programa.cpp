@@ -23,7 +23,6 @@ TEST_F(GradePrograma, DataCommandOpensTheGridAndTheNavigationBarHidesWhileItIsAc
         e.AdicionarInsumoPrincipal({100});
         ASSERT_TRUE(e.Doc().OnSaveDocument(caminho));
     }
-    LigarJanelaDados();
     auto* doc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(caminho));
     ASSERT_NE(doc, nullptr);
     QCoreApplication::processEvents();
@@ -48,7 +47,6 @@ TEST_F(GradePrograma, DataCommandOpensTheGridAndTheNavigationBarHidesWhileItIsAc
     EXPECT_TRUE(frame->IsDestroying());
     EXPECT_EQ(doc->m_pFrameDados, nullptr);
     EXPECT_TRUE(barra->Visivel());
-    CChildFrame::classesDados() = {};
 }
 
 } // namespace

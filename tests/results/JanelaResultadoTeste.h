@@ -31,7 +31,12 @@ public:
     std::vector<unsigned> m_recebidos;
 };
 
-class PrincipalTeste : public CMDIFrameWnd {};
+// The main frame's place: what the views asked of the navigation bar, in order.
+class PrincipalTeste : public CMDIFrameWnd {
+public:
+    void MostrarBarraNavegacao(bool bMostrar) override { m_navegacao.push_back(bMostrar); }
+    std::vector<bool> m_navegacao;
+};
 
 // Makes a frame of class F with a view of class pClasseView on the document.
 template <class F>

@@ -8,7 +8,7 @@
 #include "results/CFluxoView.h"
 #include "results/CReceitasView.h"
 #include "support/PromptsRoteirizados.h"
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "platform/core/Cp1252.h"
 
 #include <QFontMetrics>

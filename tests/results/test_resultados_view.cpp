@@ -3,7 +3,7 @@
 // column bands read back from PDF.
 #include "JanelaResultadoTeste.h"
 
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "platform/Fontes.h"
 #include "platform/core/Cp1252.h"
 #include "support/PastaTemporaria.h"
@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,54 @@ TEST_F(ResultadosView, FourVariationCommandsKeepTheirStateOnUpdate) {
     ui.m_nID = 32796;
     EXPECT_TRUE(ui.DoUpdate(m_pResultado));
     EXPECT_TRUE(ui.m_bEnabled);
+}
+
+// A preview that looks at the view and the bar while it is open.
+class PreviaObservada : public ImpressaoA4 {
+public:
+    using ImpressaoA4::ImpressaoA4;
+    void Visualizar(QPrinter& p, const std::function<void(QPrinter*)>& desenhar) override {
+        if (m_aoAbrir) m_aoAbrir();
+        ImpressaoA4::Visualizar(p, desenhar);
+    }
+    std::function<void()> m_aoAbrir;
+};
+
+TEST_F(ResultadosView, NavigationBarHidesWhileTheViewIsActiveOrItsPreviewOpen) {
+    VistaTeste* v = AbrirVista();
+    ASSERT_NE(v, nullptr);
+    Esvaziar();
+    auto& nav = m_pPrincipal->m_navegacao;
+    ASSERT_FALSE(nav.empty());
+    EXPECT_FALSE(nav.back()); // activated: hidden
+
+    // The preview keeps it hidden, and the view knows its preview is open meanwhile.
+    PreviaObservada previa{pasta / "previa.pdf"};
+    bool bAberta = false;
+    previa.m_aoAbrir = [&] {
+        bAberta = true;
+        EXPECT_EQ(v->m_bVisualizando, 1);
+        static_cast<CView*>(v)->OnActivateView(false, nullptr, v);
+        EXPECT_FALSE(nav.back());
+    };
+    {
+        ImpressaoInstalada inst(&previa);
+        m_pResultado->OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr, nullptr);
+    }
+    EXPECT_TRUE(bAberta);
+    EXPECT_EQ(v->m_bVisualizando, 0);
+
+    // Another window activated: the view lets the bar show again.
+    nav.clear();
+    static_cast<CMDIChildWnd*>(m_pEstudo)->MDIActivate();
+    Esvaziar();
+    ASSERT_FALSE(nav.empty());
+    EXPECT_TRUE(nav.front());
+    nav.clear();
+    static_cast<CMDIChildWnd*>(m_pResultado)->MDIActivate();
+    Esvaziar();
+    ASSERT_FALSE(nav.empty());
+    EXPECT_FALSE(nav.back());
 }
 
 TEST(PassoCenario, StepsWithinTheSevenScenarios) {

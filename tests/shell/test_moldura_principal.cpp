@@ -84,11 +84,11 @@ TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
         EXPECT_TRUE(bAchou) << painel;
     }
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT, ID_BARRA_PADRAO,
-                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO})
+                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO, ID_TABELA_ROSS})
         EXPECT_TRUE(Habilitado(f, id)) << id;
     // Windows that do not exist yet, and commands of a document: disabled.
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS,
-                        ID_CALCULADORA, ID_TABELA_ROSS, ID_DICA_DO_DIA, 32807u})
+                        ID_CALCULADORA, ID_DICA_DO_DIA, 32807u})
         EXPECT_FALSE(Habilitado(f, id)) << id;
     // With no study open, Fechar has nothing to close: the program stays.
     f->SendMessage(WM_COMMAND, ID_FILE_CLOSE);

@@ -1,6 +1,6 @@
 // The image button: what it draws in each state, its icons and grey copy, hover tracking,
 // and the focus it takes before its owner sees the click.
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,12 @@
 // The grid printout: rows in pages and columns in bands (all row pages of a band first), the
 // title lines and the header row on every page, hidden columns left out, the study's header
-// by its switch, and a printable height of fewer than seven lines.
+// by its switch, and a printable height of fewer than seven lines; with the data grids' three
+// fixed columns and with the result views' two.
 #include "results/ImpressaoGrade.h"
 
 #include "platform/Afx.h"
 
-#include "ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "model/CQuorimexDoc.h"
 #include "model/EstudoTeste.h"
 #include "platform/core/Cp1252.h"
@@ -19,10 +20,11 @@
 
 namespace {
 
-// A view that prints its grid through the helper, as the data grids do.
+// A view that prints its grid through the helper, as the data grids (three fixed columns) and
+// the result views (two) do.
 class ViewImpressaoTeste : public CView {
 public:
-    ViewImpressaoTeste() : m_grade(this) {}
+    explicit ViewImpressaoTeste(int nFixas = CImpressaoGrade::COLUNAS_FIXAS_DADOS) : m_grade(this), m_impressao(nFixas) {}
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) override {
         CView::OnPrepareDC(pDC, pInfo);
         pDC->SetMapMode(MM_LOMETRIC);
@@ -221,6 +223,94 @@ TEST_F(ImpressaoGrade, StudysHeaderAndPageNumberFollowTheirSwitches) {
         std::size_t titulo = t.find("Laudo de Avaliação");
         EXPECT_EQ(titulo != std::string::npos, c.bTitulo) << c.bCabecalho << c.bRodape << "\n" << t;
         if (c.bTitulo) { EXPECT_LT(titulo, t.find("Empreendimento: Usina Boa Vista")); }
+    }
+}
+
+// A result table: margin and label columns of 200 + 3 200 twips and nAnos year columns of
+// 1 000, titled "Ano-01" ...; rows "Linha r" with cells "A<year>L<row>".
+void MontarResultado(CMSHFlexGrid& g, int nLinhas, int nAnos) {
+    auto dois = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    g.SetCols(2 + nAnos);
+    g.SetRows(nLinhas + 1);
+    g.SetColWidth(0, 200);
+    g.SetColWidth(1, 3200);
+    g.SetCellText(0, 1, "Discriminação");
+    for (int a = 1; a <= nAnos; ++a) {
+        g.SetColWidth(1 + a, 1000);
+        g.SetCellText(0, 1 + a, "Ano-" + dois(a));
+    }
+    for (int r = 1; r <= nLinhas; ++r) {
+        g.SetCellText(r, 1, "Linha " + dois(r));
+        for (int a = 1; a <= nAnos; ++a) g.SetCellText(r, 1 + a, "A" + dois(a) + "L" + dois(r));
+    }
+}
+
+// A4 less 1 700 twips each side: five years a band, so twenty years print in four bands, one
+// page each, every page with all 23 rows, both label columns and the view's title line.
+TEST_F(ImpressaoGrade, AResultTablePrintsFiveYearsABandUnderItsTwoLabelColumns) {
+    ViewImpressaoTeste resultado(2);
+    resultado.m_pDoc = &estudo.Doc();
+    resultado.m_szSubtitulo = "Fluxo de Caixa - Cenário Básico";
+    estudo.Estudo().nMargemEsquerda = estudo.Estudo().nMargemDireita = 1700;
+    MontarResultado(resultado.m_grade, 23, 20);
+    {
+        ImpressaoInstalada inst(&servico);
+        resultado.OnFilePrint();
+    }
+    const CImpressaoGrade& imp = resultado.m_impressao;
+    ASSERT_GE(imp.m_nLinhasPagina, 23);
+    EXPECT_EQ(imp.m_nFaixasColunas, 4);
+    EXPECT_EQ(resultado.m_nPaginasImpressas, 4);
+    if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
+    ASSERT_EQ(servico.Paginas(), 4);
+    for (int p = 1; p <= 4; ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        const std::string t = servico.Pagina(p);
+        std::size_t pos = t.find("Empreendimento: Usina Boa Vista");
+        ASSERT_NE(pos, std::string::npos) << t;
+        pos = t.find("Fluxo de Caixa - Cenário Básico", pos);
+        ASSERT_NE(pos, std::string::npos) << t;
+        const int a0 = 5 * (p - 1) + 1;
+        auto dois = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+        for (std::string s : {std::string("Discriminação"), "Ano-" + dois(a0), "Ano-" + dois(a0 + 4), std::string("Linha 01"),
+                              "A" + dois(a0 + 4) + "L01", std::string("Linha 23"), "A" + dois(a0) + "L23"}) {
+            pos = t.find(s, pos);
+            ASSERT_NE(pos, std::string::npos) << s << "\n" << t;
+        }
+        if (a0 > 1) { EXPECT_EQ(t.find("Ano-" + dois(a0 - 1)), std::string::npos); }
+        if (a0 + 5 <= 20) { EXPECT_EQ(t.find("Ano-" + dois(a0 + 5)), std::string::npos); }
+    }
+}
+
+// A result table without rows still prints one page of its headings; one whose first year is
+// wider than the page prints that year alone, then the others, and no page past the last.
+TEST_F(ImpressaoGrade, AResultTableWithoutRowsOrWithAWideFirstYearPrintsWhatItHas) {
+    struct Caso {
+        int nLinhas;
+        long nLarguraPrimeiroAno;
+        int nPaginas;
+    } casos[] = {{0, 1000, 1}, {2, 30000, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nLinhas);
+        ViewImpressaoTeste resultado(2);
+        resultado.m_pDoc = &estudo.Doc();
+        MontarResultado(resultado.m_grade, c.nLinhas, 3);
+        resultado.m_grade.SetColWidth(2, c.nLarguraPrimeiroAno);
+        PastaTemporaria pastaCaso;
+        ImpressaoPdfTeste pdf{pastaCaso / "resultado.pdf"};
+        {
+            ImpressaoInstalada inst(&pdf);
+            resultado.OnFilePrint();
+        }
+        EXPECT_EQ(resultado.m_nPaginasImpressas, c.nPaginas);
+        if (!TemPoppler()) continue;
+        ASSERT_EQ(pdf.Paginas(), c.nPaginas);
+        const std::string p1 = pdf.Pagina(1), fim = pdf.Pagina(c.nPaginas);
+        EXPECT_NE(p1.find("Discriminação"), std::string::npos) << p1;
+        EXPECT_NE(fim.find("Ano-02"), std::string::npos) << fim;
+        EXPECT_NE(fim.find("Ano-03"), std::string::npos) << fim;
+        // The wide year's page holds nothing of the others.
+        if (c.nPaginas > 1) { EXPECT_EQ(p1.find("Ano-02"), std::string::npos) << p1; }
     }
 }
 

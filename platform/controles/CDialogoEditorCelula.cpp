@@ -1,7 +1,7 @@
-#include "shell/CDialogoEditorCelula.h"
+#include "platform/controles/CDialogoEditorCelula.h"
 
 #include "platform/grid/CMSHFlexGrid.h"
-#include "shell/EditorCelulaGrade.h"
+#include "platform/controles/EditorCelulaGrade.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

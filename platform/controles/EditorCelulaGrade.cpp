@@ -1,6 +1,5 @@
-#include "shell/EditorCelulaGrade.h"
+#include "platform/controles/EditorCelulaGrade.h"
 
-#include "model/NumeroTexto.h"
 #include "platform/grid/CMSHFlexGrid.h"
 
 #include <QKeyEvent>
@@ -15,14 +14,10 @@ void PrepararEditorCelula(CMSHFlexGrid& g, QLineEdit* e, int nLimite, QObject* p
     e->installEventFilter(pFiltro);
 }
 
-double FecharEditorCelula(QLineEdit* e) {
-    if (!e) return 0;
+std::string FecharEditorCelula(QLineEdit* e) {
+    if (!e) return {};
     e->hide();
-    char buf[64] = {};
-    e->text().toStdString().copy(buf, sizeof buf - 1);
-    double d = 0;
-    if (!LerValor(buf, d)) d = 0;
-    return d;
+    return e->text().toStdString();
 }
 
 void AbrirEditorCelula(CMSHFlexGrid& g, QLineEdit* e, const QString& textoDigitado, bool bComTexto) {

@@ -1,4 +1,4 @@
-#include "shell/CBotaoImagem.h"
+#include "platform/controles/CBotaoImagem.h"
 
 #include "platform/Janela.h"
 

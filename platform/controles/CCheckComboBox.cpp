@@ -1,4 +1,4 @@
-#include "shell/CCheckComboBox.h"
+#include "platform/controles/CCheckComboBox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

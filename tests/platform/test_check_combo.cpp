@@ -1,7 +1,7 @@
 // The check-box combo: clicks tick and untick without closing the list, a click below the
 // last item does nothing, a right-click ticks all or unticks all, the space bar toggles the
 // current item, the owner hears every toggle, and the closed field joins the ticked names.
-#include "shell/CCheckComboBox.h"
+#include "platform/controles/CCheckComboBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

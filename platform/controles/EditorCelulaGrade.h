@@ -4,6 +4,7 @@
 // text selected (other cells swallow both); Enter in it hands over to the dialog, which
 // reads the text back into the cell; the caret keys stay in it; Esc is swallowed everywhere.
 #include <functional>
+#include <string>
 
 class CMSHFlexGrid;
 class QKeyEvent;
@@ -19,8 +20,8 @@ void PrepararEditorCelula(CMSHFlexGrid& grade, QLineEdit* pEditor, int nLimite, 
 // cell's selected text.
 void AbrirEditorCelula(CMSHFlexGrid& grade, QLineEdit* pEditor, const QString& textoDigitado, bool bComTexto);
 
-// Hides the editor and reads its text as a typed number (LerValor); 0 when it is none.
-double FecharEditorCelula(QLineEdit* pEditor);
+// Hides the editor and gives back its text, for the dialog to read as it reads a typed number.
+std::string FecharEditorCelula(QLineEdit* pEditor);
 
 // A key for the grid or its editor, before either sees it: true when it was taken.
 // bEditavel says whether the grid's current cell may be edited; fechar runs on Enter in the

@@ -1,0 +1,163 @@
+// The result windows and dialogs from the running program: a study calculated through the
+// study window's Calcular, then each result command of the study window, the commands a
+// result window hands back, and the Ross–Heidecke table with no study open.
+#include "ProgramaEstudo.h"
+
+#include "model/EstudoTeste.h"
+#include "model/NumeroTexto.h"
+#include "platform/core/Relogio.h"
+#include "results/CAvaliacaoView.h"
+#include "results/CCustoManutencaoDlg.h"
+#include "results/CCustoReedicaoDlg.h"
+#include "results/CTabelaRossDlg.h"
+
+#include <QPushButton>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class JanelasResultado : public ProgramaEstudo {
+protected:
+    void SetUp() override {
+        ProgramaEstudo::SetUp();
+        relogio::fixar(1781524800); // 2026-06-15: the items' ages stay put
+        const std::string caminho = m_pasta / "avaliacao.qrx";
+        {
+            EstudoTeste e;
+            e.MontarEstudoComImpostos();
+            e.AdicionarEquipamento({2020, 2, 3, 1, 0, 0, 4, 1000});
+            e.Estudo().dCustoManutencaoRealizado = 120;
+            ASSERT_TRUE(e.Doc().OnSaveDocument(caminho));
+        }
+        m_pDoc = dynamic_cast<CQuorimexDoc*>(m_pApp->OpenDocumentFile(caminho));
+        ASSERT_NE(m_pDoc, nullptr);
+        m_pJanela = JanelasEstudo().back();
+    }
+    void TearDown() override {
+        relogio::fixar(0);
+        ProgramaEstudo::TearDown();
+    }
+
+    // Runs the study window's Calcular with both presses of dialog 163.
+    void Calcular() {
+        ExecucaoRoteirizada execucao([](CDialog& d) -> int {
+            if (d.IdModelo() != 163) return IDCANCEL;
+            auto* calcular = qobject_cast<QPushButton*>(d.ControleFilho(IDOK));
+            if (!calcular) return IDCANCEL;
+            calcular->click();
+            calcular->click();
+            return d.Resultado();
+        });
+        m_pJanela->SendMessage(WM_COMMAND, ID_FERRAMENTAS_CALCULAR);
+        QCoreApplication::processEvents();
+    }
+    // The active MDI child's view.
+    CView* ViewAtiva() const {
+        CMDIChildWnd* f = Principal()->MDIGetActive();
+        return f ? f->GetActiveView() : nullptr;
+    }
+
+    CQuorimexDoc* m_pDoc = nullptr;
+    CChildFrame* m_pJanela = nullptr;
+};
+
+TEST_F(JanelasResultado, StatisticsAfterCalcularAndTheCommandsItHandsBack) {
+    Calcular();
+    const RegistroEstudo& r = *m_pDoc->m_pEstudo;
+    ASSERT_EQ(r.bCalculado, 1);
+    ASSERT_GT(r.dValorReedicao, 0);
+
+    m_pJanela->SendMessage(WM_COMMAND, ID_AVALIACAO_RESULTADOS);
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_pDoc->m_pFrameAvaliacao, nullptr);
+    auto* v = dynamic_cast<CAvaliacaoView*>(ViewAtiva());
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->GetParentFrame(), m_pDoc->m_pFrameAvaliacao);
+    for (int s = 0; s < NUM_CENARIOS; ++s)
+        EXPECT_EQ(v->m_grade.GetCellText(1, s + 2), FormatarValor(r.adValorEconomico[s], 2)) << s;
+    EXPECT_EQ(v->m_grade.GetCellText(CAvaliacaoView::LINHA_REEDICAO, 2), FormatarValor(r.dValorReedicao, 2));
+    EXPECT_FALSE(Principal()->BarraNavegacao()->Visivel());
+
+    // A command the view hands back runs in the study window, which keeps the view open for it.
+    std::vector<unsigned> dialogos;
+    {
+        ExecucaoRoteirizada execucao([&](CDialog& d) -> int {
+            dialogos.push_back(d.IdModelo());
+            return IDCANCEL;
+        });
+        m_pDoc->m_pFrameAvaliacao->SendMessage(WM_COMMAND, ID_ARQUIVO_PROPRIEDADES);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(dialogos, std::vector<unsigned>{235});
+    EXPECT_NE(m_pDoc->m_pFrameAvaliacao, nullptr);
+
+    // Any other study command is disabled while the view is active.
+    for (unsigned nId : {ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_DADOS_BALANCO_MASSA}) {
+        CCmdUI ui;
+        ui.m_nID = nId;
+        EXPECT_FALSE(ui.DoUpdate(m_pDoc->m_pFrameAvaliacao) && ui.m_bEnabled) << nId;
+    }
+
+    // The summary active again: the bar shows.
+    m_pJanela->MDIActivate();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Principal()->BarraNavegacao()->Visivel());
+}
+
+TEST_F(JanelasResultado, CostDialogsCloseTheResultWindowsAndShowTheCalculatedFigures) {
+    Calcular();
+    const RegistroEstudo& r = *m_pDoc->m_pEstudo;
+    m_pJanela->SendMessage(WM_COMMAND, ID_AVALIACAO_RESULTADOS);
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_pDoc->m_pFrameAvaliacao, nullptr);
+
+    std::map<unsigned, std::vector<std::string>> vistos;
+    bool bAvaliacaoAberta = true;
+    ExecucaoRoteirizada execucao([&](CDialog& d) -> int {
+        bAvaliacaoAberta = m_pDoc->m_pFrameAvaliacao != nullptr;
+        CListCtrl* lista = d.Controle<CListCtrl>(1000);
+        auto& linhas = vistos[d.IdModelo()];
+        for (int i = 0; lista && i < lista->GetItemCount(); ++i)
+            linhas.push_back(lista->GetItemText(i, 1) + "|" + lista->GetItemText(i, 2));
+        if (d.IdModelo() == CCustoReedicaoDlg::IDD) linhas.push_back(d.GetDlgItemText(CCustoReedicaoDlg::IDC_TOTAL));
+        return IDOK;
+    });
+    m_pJanela->SendMessage(WM_COMMAND, ID_REEDICAO_RESULTADOS);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bAvaliacaoAberta); // closed before the dialog
+    m_pJanela->SendMessage(WM_COMMAND, ID_EQUIPAMENTOS_MANUTENCAO);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(vistos[CCustoReedicaoDlg::IDD].size(), 6u);
+    EXPECT_EQ(vistos[CCustoReedicaoDlg::IDD][5], FormatarValor(r.dValorReedicao, 2));
+    EXPECT_EQ(vistos[CCustoReedicaoDlg::IDD][1],
+              FormatarValor(r.dValorEquipamentos, 2) + "|" + FormatarValor(r.dValorEquipamentos / r.dValorReedicao * 100, 2));
+    ASSERT_EQ(vistos[CCustoManutencaoDlg::IDD].size(), 4u);
+    EXPECT_EQ(vistos[CCustoManutencaoDlg::IDD][0], "120,00|");
+    // The calculation gave the equipment its criticality factor: an ideal cost above zero.
+    EXPECT_NE(vistos[CCustoManutencaoDlg::IDD][1], "0,00|");
+    EXPECT_FALSE(m_pDoc->m_bListasCarregadas);
+}
+
+TEST_F(JanelasResultado, RossHeideckeTableWithAndWithoutAStudy) {
+    std::vector<unsigned> dialogos;
+    ExecucaoRoteirizada execucao([&](CDialog& d) -> int {
+        dialogos.push_back(d.IdModelo());
+        return IDOK;
+    });
+    Principal()->SendMessage(WM_COMMAND, ID_TABELA_ROSS); // a study is open
+    m_pDoc->SetModifiedFlag(false);
+    m_pDoc->OnCloseDocument();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Documentos().empty());
+    CCmdUI ui;
+    ui.m_nID = ID_TABELA_ROSS;
+    EXPECT_TRUE(ui.DoUpdate(Principal()) && ui.m_bEnabled);
+    Principal()->SendMessage(WM_COMMAND, ID_TABELA_ROSS);
+    EXPECT_EQ(dialogos, (std::vector<unsigned>{CTabelaRossDlg::IDD, CTabelaRossDlg::IDD}));
+}
+
+} // namespace
