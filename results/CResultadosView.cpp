@@ -22,7 +22,7 @@ const unsigned CResultadosView::kComandosReenviados[17] = {
 CResultadosView::CResultadosView() : CFormView(IDD) {
     auto mapa = MapaDe(this);
     mapa.Comando(ID_FILE_PRINT, &CResultadosView::OnFilePrint)
-        .Comando(ID_FILE_PRINT_DIRECT, &CResultadosView::OnFilePrint)
+        .Comando(ID_FILE_PRINT_DIRECT, &CResultadosView::OnFilePrintDirect)
         .Comando(ID_FILE_PRINT_PREVIEW, &CResultadosView::OnVisualizarImpressao)
         .Comando(ID_EDIT_COPY, &CResultadosView::OnEditCopy)
         .NotificacaoDados(NF_OBTER_FORMATO, ID_FORMATACAO, &CResultadosView::OnObterFormato)

@@ -7,11 +7,11 @@ ModeloDialogo Modelo162() {
     ModeloDialogo m;
     m.nId = 162;
     m.titulo = "Tabela de Ross & Reideck";
-    m.cx = 262;
-    m.cy = 162;
+    m.cx = 278;
+    m.cy = 138;
     m.controles = {
-        {1004, T::Personalizado, "", 7, 7, 248, 124, WS_TABSTOP, "MSHFlexGrid"},
-        {1, T::BotaoPadrao, "Fechar", 193, 138, 62, 18, WS_TABSTOP},
+        {1004, T::Personalizado, "", 7, 7, 264, 100, WS_TABSTOP, "MSHFlexGrid"},
+        {1, T::BotaoPadrao, "Fechar", 209, 113, 62, 18, WS_TABSTOP},
     };
     return m;
 }

@@ -2,6 +2,7 @@
 // A study in memory under a main frame, with a stand-in for the study window as the document's
 // first frame (it records the commands it receives), and result views opened in plain MDI
 // child frames as the study window opens them.
+#include "dataentry/JanelaEdicaoTeste.h"
 #include "model/CQuorimexDoc.h"
 #include "model/EstudoTeste.h"
 #include "platform/Afx.h"
@@ -38,21 +39,6 @@ public:
     std::vector<bool> m_navegacao;
 };
 
-// Makes a frame of class F with a view of class pClasseView on the document.
-template <class F>
-F* AbrirMolduraTeste(CQuorimexDoc& doc, const CRuntimeClass* pClasseView) {
-    CCreateContext ctx;
-    ctx.m_pNewViewClass = pClasseView;
-    ctx.m_pCurrentDoc = &doc;
-    auto* f = new F;
-    if (!f->LoadFrame(IDR_ESTUDO, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx)) {
-        f->DestroyWindow();
-        return nullptr;
-    }
-    f->InitialUpdateFrame(&doc, true);
-    return f;
-}
-
 class JanelaResultado : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,8 +67,8 @@ protected:
     // the document's slot records as the study window does.
     template <class V>
     V* Abrir(CFrameWnd* CQuorimexDoc::*pSlot = nullptr) {
-        if (!m_pEstudo) m_pEstudo = AbrirMolduraTeste<MolduraEstudoTeste>(estudo.Doc(), RUNTIME_CLASS(ViewEstudoTeste));
-        m_pResultado = AbrirMolduraTeste<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(V));
+        if (!m_pEstudo) m_pEstudo = AbrirMoldura<MolduraEstudoTeste>(estudo.Doc(), RUNTIME_CLASS(ViewEstudoTeste));
+        m_pResultado = AbrirMoldura<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(V));
         if (!m_pResultado) return nullptr;
         if (pSlot) estudo.Doc().*pSlot = m_pResultado;
         return dynamic_cast<V*>(m_pResultado->GetActiveView());

@@ -8,6 +8,8 @@
 #include "results/CTabelaRossDlg.h"
 #include "support/ExecucaoRoteirizada.h"
 
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,10 +29,20 @@ Linhas LerLista(CListCtrl& l) {
     return r;
 }
 
+// Every column of the list shows whole inside it.
+void ColunasCabem(CListCtrl& l) {
+    auto* w = qobject_cast<QTreeWidget*>(l.GetWidget());
+    ASSERT_NE(w, nullptr);
+    int nLargura = 0;
+    for (int c = 0; c < l.GetColumnCount(); ++c) nLargura += l.GetColumnWidth(c);
+    EXPECT_LE(nLargura, w->width() - 2 * w->frameWidth());
+}
+
 template <class D>
 Linhas Executar(D& dlg, std::string* pTotal = nullptr) {
     Linhas linhas;
     ExecucaoRoteirizada hook([&](CDialog&) {
+        ColunasCabem(dlg.m_lista);
         linhas = LerLista(dlg.m_lista);
         if constexpr (requires { dlg.m_wndTotal; })
             if (pTotal) *pTotal = dlg.m_wndTotal.GetWindowText();
@@ -71,6 +83,21 @@ TEST(TabelaRoss, FixedTextsOfTheNineStates) {
     for (long c = 0; c < 4; ++c) EXPECT_TRUE(dlg.m_grade.GetCellBold(0, c));
     EXPECT_FALSE(dlg.m_grade.GetCellBold(1, 0));
     EXPECT_EQ(dlg.m_grade.GetGridColor(), GetSysColor(COLOR_INACTIVEBORDER));
+}
+
+// The whole table shows inside its grid: no column or row is cut off.
+TEST(TabelaRoss, TheTableFitsItsGrid) {
+    CTabelaRossDlg dlg;
+    ExecucaoRoteirizada hook([&](CDialog&) {
+        CMSHFlexGrid& g = dlg.m_grade;
+        long nLargura = 0, nAltura = 0;
+        for (long c = 0; c < g.GetCols(); ++c) nLargura += g.GetColWidth(c);
+        for (long r = 0; r < g.GetRows(); ++r) nAltura += g.GetRowHeight(r);
+        EXPECT_LE(g.TwipsParaPixelsX(nLargura), g.width() - 2 * g.frameWidth());
+        EXPECT_LE(g.TwipsParaPixelsY(nAltura), g.height() - 2 * g.frameWidth());
+        return IDOK;
+    });
+    dlg.DoModal();
 }
 
 // The coefficients the improvements' depreciation uses, shown as the table shows them.

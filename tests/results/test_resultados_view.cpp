@@ -9,6 +9,8 @@
 #include "support/PastaTemporaria.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 
@@ -96,18 +98,19 @@ protected:
         ImpressaoInstalada inst(&servico);
         v->OnCmdMsg(ID_FILE_PRINT, CN_COMMAND, nullptr, nullptr, nullptr);
     }
-    // Top and bottom margins that leave room for nLinhas data rows a page, from the line height
-    // of a first printout (0.1 mm).
-    void MargensParaLinhas(VistaTeste* v, int nLinhas) {
+    // Top and bottom margins that leave a printable height of dLinhas printed lines, from the
+    // line height of a first printout (0.1 mm); six of them go to the headings.
+    void AlturaEmLinhas(VistaTeste* v, double dLinhas) {
         Imprimir(v);
         const int h = v->m_nAlturaLinha;
         ASSERT_GT(h, 0);
-        const int nAltura = h * (nLinhas + 6) + h / 2; // 0.1 mm
-        const int nTwips = nAltura * 1440 / 254;
+        const int nTwips = int(h * dLinhas * 1440 / 254);
         const int nPagina = 16838; // A4 height, twips
         estudo.Estudo().nMargemSuperior = 720;
         estudo.Estudo().nMargemInferior = nPagina - 720 - nTwips;
     }
+    // Room for nLinhas data rows a page, and half a line to spare.
+    void MargensParaLinhas(VistaTeste* v, int nLinhas) { AlturaEmLinhas(v, nLinhas + 6.5); }
 
     PastaTemporaria pasta;
     ImpressaoA4 servico{pasta / "resultado.pdf"};
@@ -354,6 +357,9 @@ TEST_F(ResultadosView, FiveYearsABandAndAllRowsOnEveryPage) {
     EXPECT_EQ(v->m_nPaginasLinhas, 1);
     EXPECT_EQ(v->m_nFaixas, 4);
     EXPECT_FALSE(v->m_fontTexto.Criada()); // every print job makes its fonts afresh
+    // With QRX_CAPTURAS set to a folder, the printout is kept there to be looked at.
+    if (const QByteArray pasta = qgetenv("QRX_CAPTURAS"); !pasta.isEmpty())
+        QFile::copy(QString::fromStdString(servico.m_pdf), QDir(QString::fromLocal8Bit(pasta)).filePath("resultados_bandas.pdf"));
     if (!TemPoppler()) GTEST_SKIP() << "poppler-utils not installed";
     ASSERT_EQ(servico.Paginas(), 4);
     for (int p = 1; p <= 4; ++p) {
@@ -409,13 +415,8 @@ TEST_F(ResultadosView, APageTooShortForSevenLinesPrintsOneRowAPage) {
     VistaTeste::s_nAnos = 5;
     VistaTeste* v = AbrirVista();
     ASSERT_NE(v, nullptr);
-    Imprimir(v);
-    const int h = v->m_nAlturaLinha;
-    ASSERT_GT(h, 0);
     // Room for five lines: fewer than the six heading lines and one row.
-    const int nTwips = h * 5 * 1440 / 254;
-    estudo.Estudo().nMargemSuperior = 720;
-    estudo.Estudo().nMargemInferior = 16838 - 720 - nTwips;
+    AlturaEmLinhas(v, 5);
     Imprimir(v);
     EXPECT_EQ(v->m_nLinhasPorPagina, 1);
     EXPECT_EQ(v->m_nPaginasLinhas, 3);

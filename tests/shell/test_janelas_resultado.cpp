@@ -13,6 +13,7 @@
 #include "model/TitulosMotor.h"
 #include "model/TiposDado.h"
 
+#include <QDir>
 #include <QPushButton>
 
 #include <map>
@@ -20,6 +21,12 @@
 #include <vector>
 
 namespace {
+
+// With QRX_CAPTURAS set to a folder, a window's picture is written there to be looked at.
+void Capturar(QWidget* w, const char* nome) {
+    const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+    if (!pasta.isEmpty() && w) w->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(nome));
+}
 
 class JanelasResultado : public ProgramaEstudo {
 protected:
@@ -82,6 +89,7 @@ TEST_F(JanelasResultado, StatisticsAfterCalcularAndTheCommandsItHandsBack) {
         EXPECT_EQ(v->m_grade.GetCellText(1, s + 2), FormatarValor(r.adValorEconomico[s], 2)) << s;
     EXPECT_EQ(v->m_grade.GetCellText(CAvaliacaoView::LINHA_REEDICAO, 2), FormatarValor(r.dValorReedicao, 2));
     EXPECT_FALSE(Principal()->BarraNavegacao()->Visivel());
+    Capturar(Principal(), "avaliacao_view.png");
 
     // A command the view hands back runs in the study window, which keeps the view open for it.
     std::vector<unsigned> dialogos;
@@ -125,6 +133,8 @@ TEST_F(JanelasResultado, CostDialogsCloseTheResultWindowsAndShowTheCalculatedFig
         for (int i = 0; lista && i < lista->GetItemCount(); ++i)
             linhas.push_back(lista->GetItemText(i, 1) + "|" + lista->GetItemText(i, 2));
         if (d.IdModelo() == CCustoReedicaoDlg::IDD) linhas.push_back(d.GetDlgItemText(CCustoReedicaoDlg::IDC_TOTAL));
+        d.show();
+        Capturar(&d, d.IdModelo() == CCustoReedicaoDlg::IDD ? "custo_reedicao_168.png" : "custo_manutencao_166.png");
         return IDOK;
     });
     m_pJanela->SendMessage(WM_COMMAND, ID_REEDICAO_RESULTADOS);
@@ -148,6 +158,8 @@ TEST_F(JanelasResultado, RossHeideckeTableWithAndWithoutAStudy) {
     std::vector<unsigned> dialogos;
     ExecucaoRoteirizada execucao([&](CDialog& d) -> int {
         dialogos.push_back(d.IdModelo());
+        d.show();
+        Capturar(&d, "tabela_ross_162.png");
         return IDOK;
     });
     Principal()->SendMessage(WM_COMMAND, ID_TABELA_ROSS); // a study is open
