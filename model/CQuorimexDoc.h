@@ -120,6 +120,9 @@ public:
     double GetConsumoInsumoPrincipal(int nAno, int nInsumo);
     // The revenue of a product split by market: inside the state, other states, export.
     void GetReceitaMercados(int nAno, int nProduto, double& dEstado, double& dOutrosEstados, double& dExportacao);
+    // The quantity it sells in each market, by the same shares (the shares need not add
+    // up to 100).
+    void GetQuantidadeMercados(int nAno, int nProduto, double& dEstado, double& dOutrosEstados, double& dExportacao);
     double GetReceitaProduto(int nAno, int nProduto);
     double GetReceitaTotal(int nAno);
     double GetCustoInsumoPrincipal(int nAno, int nInsumo);

@@ -1,5 +1,6 @@
 // Cash flow of a scenario.
 #include "model/CQuorimexDoc_motor.h"
+#include "model/Depreciacao.h"
 #include "model/Taxas.h"
 #include "model/TitulosMotor.h"
 
@@ -64,33 +65,14 @@ void CQuorimexDoc::CompletarFluxoCaixa(int nCenario, CTabelaPeriodos& t, int nAn
     const RegistroEstudo& r = *m_pEstudo;
     const int N = nAnos < 0 ? 0 : nAnos > MAX_ANOS ? MAX_ANOS : nAnos;
 
-    // Accounting depreciation: none without a positive economic value (whatever the replacement
-    // cost, even a negative one), full above the replacement cost, scaled down below it.
-    const double v = r.adValorEconomico[nCenario];
-    const double R = r.dValorReedicao;
-    const double I = (1.0 - r.dPercEdificacoes / 100.0) * r.dValorBenfeitorias;
-    const double B = r.dValorBenfeitorias - I;
-    const double Q = r.dValorEquipamentos + r.dValorEnxoval + I;
-    const double dTaxaEdif = r.nVidaEdificacoes != 0 ? 1.0 / r.nVidaEdificacoes : 0.0;
-    const double dTaxaMaq = r.nVidaMaquinas != 0 ? 1.0 / r.nVidaMaquinas : 0.0;
-    double dDepEdif = 0.0, dDepMaq = 0.0;
-    if (v > 0.0) {
-        if (v > R) {
-            dDepEdif = B * dTaxaEdif;
-            dDepMaq = Q * dTaxaMaq;
-        } else {
-            dDepEdif = B * v / R * dTaxaEdif;
-            dDepMaq = Q * v / R * dTaxaMaq;
-        }
-    }
+    const DepreciacaoContabil dep = CalcularDepreciacaoContabil(r, nCenario);
 
     const double dTaxa = CalcularTaxaComposta(r.dTaxaRemuneracao, r.dTaxaRisco, r.dVariacaoRisco, nCenario);
     const double dBase = 1.0 + dTaxa / 100.0;
     double dVPL = 0.0;
     for (int y = 0; y < N; ++y) {
         auto at = [&](int l) -> double& { return t[l][y]; };
-        if (y < r.nVidaMaquinas) at(FC_DEPRECIACAO) = dDepEdif + dDepMaq;
-        else at(FC_DEPRECIACAO) = y < r.nVidaEdificacoes ? dDepEdif : 0.0;
+        at(FC_DEPRECIACAO) = dep.Ano(y);
         at(FC_LUCRO_TRIBUTAVEL) = at(FC_RESULTADO_ANTES_DEPRECIACAO) - at(FC_DEPRECIACAO);
         const double C = at(FC_LUCRO_TRIBUTAVEL);
         double dIR = 0.0;

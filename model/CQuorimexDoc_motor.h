@@ -72,6 +72,14 @@ double FatorPreco(const LinhaCenario& P, int nAno, int nAnos, Potencias& pot);
 void ReceitaMercados(const LinhaCenario& P, double dQuantidade, double dPreco, double& dEstado,
                      double& dOutrosEstados, double& dExportacao);
 
+// The quantity sold split by the market shares, as the revenue splits it.
+inline void QuantidadeMercados(const LinhaCenario& P, double dQuantidade, double& dEstado, double& dOutrosEstados,
+                               double& dExportacao) {
+    dEstado = dQuantidade * P.adValor[12] / 100.0;
+    dOutrosEstados = dQuantidade * P.adValor[13] / 100.0;
+    dExportacao = dQuantidade * P.adValor[11] / 100.0;
+}
+
 // The consumption coefficient of main input j for a product (0 for a co-product).
 inline double Coeficiente(const RegistroBalancoMassa* pBalanco, int j) {
     return (!pBalanco || pBalanco->abCoproduto[j]) ? 0.0 : pBalanco->adCoeficiente[j];

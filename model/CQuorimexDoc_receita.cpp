@@ -430,6 +430,15 @@ void CQuorimexDoc::GetReceitaMercados(int nAno, int nProduto, double& dEstado, d
                            dOutrosEstados, dExportacao);
 }
 
+void CQuorimexDoc::GetQuantidadeMercados(int nAno, int nProduto, double& dEstado, double& dOutrosEstados,
+                                         double& dExportacao) {
+    dEstado = dOutrosEstados = dExportacao = 0.0;
+    const CacheMotor& c = PrepararCache(false);
+    if (nAno < 0 || nProduto < 0 || nProduto >= c.nProdutos) return;
+    motor::QuantidadeMercados(m_aCenarioProdutos[nProduto], GetQuantidadeVendida(nAno, nProduto), dEstado,
+                              dOutrosEstados, dExportacao);
+}
+
 double CQuorimexDoc::GetReceitaProduto(int nAno, int nProduto) {
     const CacheMotor& c = PrepararCache(false);
     if (nAno >= 0 && nAno < c.nAnos && nProduto >= 0 && nProduto < c.nProdutos) return c.adReceita[c.Indice(nProduto, nAno)];

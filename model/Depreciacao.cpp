@@ -125,3 +125,26 @@ void CalcularColunasDepreciacao(CListaItens& lista, int nItens, int nLinha, int 
     default: break;
     }
 }
+
+DepreciacaoContabil CalcularDepreciacaoContabil(const RegistroEstudo& r, int nCenario) {
+    DepreciacaoContabil d;
+    d.nVidaEdificacoes = r.nVidaEdificacoes;
+    d.nVidaMaquinas = r.nVidaMaquinas;
+    if (nCenario < 0 || nCenario >= NUM_CENARIOS) return d;
+    const double v = r.adValorEconomico[nCenario];
+    const double R = r.dValorReedicao;
+    const double I = (1.0 - r.dPercEdificacoes / 100.0) * r.dValorBenfeitorias;
+    const double B = r.dValorBenfeitorias - I;
+    const double Q = r.dValorEquipamentos + r.dValorEnxoval + I;
+    const double dTaxaEdif = r.nVidaEdificacoes != 0 ? 1.0 / r.nVidaEdificacoes : 0.0;
+    const double dTaxaMaq = r.nVidaMaquinas != 0 ? 1.0 / r.nVidaMaquinas : 0.0;
+    if (!(v > 0.0)) return d;
+    if (v > R) {
+        d.dEdificacoes = B * dTaxaEdif;
+        d.dMaquinas = Q * dTaxaMaq;
+    } else {
+        d.dEdificacoes = B * v / R * dTaxaEdif;
+        d.dMaquinas = Q * v / R * dTaxaMaq;
+    }
+    return d;
+}

@@ -3,6 +3,7 @@
 // obsolescence) and Caires-method items. The calculation and the data grids both call
 // CalcularColunasDepreciacao, so the two always agree.
 #include "model/ListaItens.h"
+#include "model/RegistroEstudo.h"
 
 constexpr int NUM_ESTADOS_CONSERVACAO = 9;
 
@@ -41,3 +42,25 @@ void CalcularEquipamentos(CListaItens& lista, int nItens, double dCustoManutenca
 // Kind 8 recomputes every row of the list after the CF of row nLinha.
 void CalcularColunasDepreciacao(CListaItens& lista, int nItens, int nLinha, int nTipoDado,
                                 double dCustoManutencaoRealizado, int nAnoAtual);
+
+// Yearly straight-line accounting depreciation of a scenario, from the replacement-cost
+// figures of the study record scaled by the scenario's economic value: the cash flow's
+// depreciation row and the accounting-depreciation view both take it from here.
+struct DepreciacaoContabil {
+    double dEdificacoes = 0.0; // buildings, each year of their life
+    double dMaquinas = 0.0;    // installations, equipment and furnishings, each year of theirs
+    int nVidaEdificacoes = 0;
+    int nVidaMaquinas = 0;
+    // Year nAno (0-based): both amounts during the machine life; after it the buildings'
+    // alone while their own life lasts (so they keep depreciating during the machine life
+    // even when their life is shorter), then 0.
+    double Ano(int nAno) const {
+        if (nAno < nVidaMaquinas) return dEdificacoes + dMaquinas;
+        return nAno < nVidaEdificacoes ? dEdificacoes : 0.0;
+    }
+};
+
+// No depreciation without a positive economic value (whatever the replacement cost, even a
+// negative one), the full amounts above the replacement cost, scaled down by value / cost up
+// to it; a life of 0 years depreciates nothing. A scenario outside 0-6 depreciates nothing.
+DepreciacaoContabil CalcularDepreciacaoContabil(const RegistroEstudo& r, int nCenario);

@@ -164,6 +164,15 @@ bool InteiraArredondada(double dValor, char (&buf)[64], std::string_view& inteir
     return true;
 }
 
+// The thousands-grouped digits of an integer part, after the sign.
+void GruparMilhares(std::string& texto, std::string_view inteira) {
+    if (inteira.empty()) texto += '0';
+    for (std::size_t i = 0; i < inteira.size(); ++i) {
+        if (i > 0 && (inteira.size() - i) % 3 == 0) texto += '.';
+        texto += inteira[i];
+    }
+}
+
 // What the mask gives for a value whose integer part fits it with room to spare, written
 // straight out: grids fill hundreds of thousands of cells with it. False: take the mask.
 bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
@@ -185,11 +194,7 @@ bool FormatarDireto(std::string& texto, double dValor, int nDecimais) {
     nDecimais = std::clamp(nDecimais, 0, 9);
     texto.clear();
     if (bNegativo) texto += '-';
-    if (inteira.empty()) texto += '0';
-    for (std::size_t i = 0; i < inteira.size(); ++i) {
-        if (i > 0 && (inteira.size() - i) % 3 == 0) texto += '.';
-        texto += inteira[i];
-    }
+    GruparMilhares(texto, inteira);
     if (nDecimais > 0) {
         texto += ',';
         texto.append(s.substr(s.find('.') + 1, std::size_t(nDecimais)));

@@ -15,11 +15,15 @@
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
+#include "results/CCalculoCGView.h"
 #include "results/CCapProcessarView.h"
 #include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
 #include "results/CCustoReedicaoDlg.h"
 #include "results/CCustosTView.h"
+#include "results/CDepreciacaoContabil.h"
+#include "results/CFluxoView.h"
+#include "results/CReceitasView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
 #include "shell/CMainFrame.h"
@@ -132,13 +136,13 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 // reference dialogs and the summary report. Each becomes available by giving its row the
 // view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
 const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
-const CRuntimeClass* const kCReceitasView = nullptr;
+const CRuntimeClass* const kCReceitasView = RUNTIME_CLASS(CReceitasView);
 const CRuntimeClass* const kCParettoRView = nullptr;
 const CRuntimeClass* const kCCustosTView = RUNTIME_CLASS(CCustosTView);
 const CRuntimeClass* const kCParettoCView = nullptr;
-const CRuntimeClass* const kCCalculoCGView = nullptr;
-const CRuntimeClass* const kCDepreciacaoContabil = nullptr;
-const CRuntimeClass* const kCFluxoView = nullptr;
+const CRuntimeClass* const kCCalculoCGView = RUNTIME_CLASS(CCalculoCGView);
+const CRuntimeClass* const kCDepreciacaoContabil = RUNTIME_CLASS(CDepreciacaoContabil);
+const CRuntimeClass* const kCFluxoView = RUNTIME_CLASS(CFluxoView);
 const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
 const CRuntimeClass* const kCGaleriaGraficos = nullptr;
 const Acao kAguardando; // a dialog that does not exist yet

@@ -252,4 +252,41 @@ TEST(ColunasDepreciacao, OutrosTiposELinhasForaDaListaNadaFazem) {
     EXPECT_EQ(lista[0]->adBase[9], 13);
 }
 
+
+// Accounting depreciation of a scenario: buildings 900 000 over 13 years, machines 100 000 of
+// installations plus 500 000 of equipment over 5 years.
+TEST(DepreciacaoContabil, VidasValorEconomicoEReedicao) {
+    RegistroEstudo r{};
+    r.dValorBenfeitorias = 1000000;
+    r.dPercEdificacoes = 90;
+    r.dValorEquipamentos = 500000;
+    r.dValorEnxoval = 0;
+    r.dValorReedicao = 2000000;
+    struct Caso { int maquinas, edificacoes; double valor; const char* szAte5; const char* szAte13; const char* szDepois; };
+    const Caso casos[] = {
+        // 189 230,769... and 69 230,769...: number text cuts the decimals
+        {5, 13, 2000000, "189.230,76", "69.230,76", "0,00"},
+        {5, 13, 5000000, "189.230,76", "69.230,76", "0,00"},
+        {5, 13, 1000000, "94.615,38", "34.615,38", "0,00"},  // half the replacement cost: half the amounts
+        {5, 3, 2000000, "420.000,00", "0,00", "0,00"},       // buildings at their own rate during the machine life
+        {5, 13, 0, "0,00", "0,00", "0,00"},                  // not valued yet
+        {5, 13, -1, "0,00", "0,00", "0,00"},
+        {0, 0, 2000000, "0,00", "0,00", "0,00"},             // no lives, no rates
+    };
+    for (const Caso& c : casos) {
+        r.nVidaMaquinas = c.maquinas;
+        r.nVidaEdificacoes = c.edificacoes;
+        r.adValorEconomico[2] = c.valor;
+        const DepreciacaoContabil d = CalcularDepreciacaoContabil(r, 2);
+        for (int y = 0; y < 20; ++y) {
+            const char* esperado = y < 5 ? c.szAte5 : y < 13 ? c.szAte13 : c.szDepois;
+            EXPECT_EQ(FormatarValor(d.Ano(y), 2), esperado) << c.maquinas << "/" << c.edificacoes << " " << c.valor
+                                                             << " year " << y;
+        }
+    }
+    r.adValorEconomico[0] = 2000000;
+    r.nVidaMaquinas = 5;
+    for (int s : {-1, 7}) EXPECT_EQ(CalcularDepreciacaoContabil(r, s).Ano(0), 0.0) << s;
+}
+
 } // namespace

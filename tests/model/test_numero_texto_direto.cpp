@@ -28,7 +28,10 @@ std::string PelaMascara(double d, int nDecimais) {
 TEST(FormatarValorDireto, GivesWhatTheMaskGives) {
     const double valores[] = {0, -0.0, 0.5, -0.5, 1, -1, 0.1234567, 0.9999999999, 0.0000000004, -0.0000000004,
                               12, 123, 1234, -1234, 12345.678, -123456.5, 999999.9999999, 1000000, -9999999.25,
-                              123456789.123456789, -123456789.987654321, 999999999.9, 0.25, 2.0 / 3, -1e-7, 50, 1600};
+                              123456789.123456789, -123456789.987654321, 999999999.9, 0.25, 2.0 / 3, -1e-7, 50, 1600,
+                              // nine decimals that round up into the next unit, and ones that do not
+                              2.9999999996, -2.9999999996, 2.9999999994, 2.999999999, 189230.7692307692,
+                              -179670.7692307692, 999999999.9999999, 0.9999999995, 1e-300, -1e-300};
     for (double d : valores)
         for (int n : {0, 1, 2, 4, 6, 9})
             EXPECT_EQ(FormatarValor(d, n), PelaMascara(d, n)) << d << " with " << n;

@@ -106,6 +106,28 @@ TEST_F(Receita, ReceitaPorMercadoComFatorDePreco) {
     EXPECT_NEAR(doc.GetReceitaTotal(1), 187 + 10, 1e-9);
 }
 
+// The quantity sold goes to the markets by the same shares as the revenue, whatever the
+// shares add up to; a year or product outside the tables sells nothing.
+TEST_F(Receita, QuantidadePorMercado) {
+    e.AdicionarInsumoPrincipal({300});
+    e.AdicionarProduto({1000, 0, 0, 0, 0, 0, 0, 10, 12, 0, 0, 20, 50, 40});
+    ASSERT_TRUE(doc.AplicarCenario(0));
+    const struct { int nAno, nProduto; double dEstado, dOutros, dExportacao; } casos[] = {
+        {0, 0, 150, 120, 60},  // the capacity, 300, not the demand
+        {19, 0, 150, 120, 60},
+        {25, 0, 150, 120, 60}, // past the horizon: the direct formulas
+        {-1, 0, 0, 0, 0},
+        {0, 1, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        double U = -1, V = -1, W = -1;
+        doc.GetQuantidadeMercados(c.nAno, c.nProduto, U, V, W);
+        EXPECT_DOUBLE_EQ(U, c.dEstado) << c.nAno << " " << c.nProduto;
+        EXPECT_DOUBLE_EQ(V, c.dOutros) << c.nAno << " " << c.nProduto;
+        EXPECT_DOUBLE_EQ(W, c.dExportacao) << c.nAno << " " << c.nProduto;
+    }
+}
+
 // The critical input's capacity limits what the product sells and what it consumes.
 TEST_F(Receita, CapacidadeDoInsumoCriticoLimitaAVenda) {
     e.AdicionarInsumoPrincipal({1e12, 1, 0, 0, 0, 0, 100});

@@ -205,8 +205,11 @@ TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled
                          ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_AVALIACAO_RESULTADOS,
                          ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
+    for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_CAPITAL_GIRO_CALCULO, ID_FERRAMENTAS_RECEITAS,
+                         ID_REEDICAO_DEPRECIACAO_CONTABIL})
+        EXPECT_TRUE(Habilitado(nId)) << nId;
     // Result windows and the missing dialogs wait for their classes.
-    for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_FILE_PAGE_SETUP,
+    for (unsigned nId : {ID_PARETTO_RECEITAS, ID_FILE_PAGE_SETUP,
                          ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
         EXPECT_FALSE(Habilitado(nId)) << nId;
     // Without the data-entry window's classes, the data kinds are disabled.

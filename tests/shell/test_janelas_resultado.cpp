@@ -10,6 +10,8 @@
 #include "results/CCustoManutencaoDlg.h"
 #include "results/CCustoReedicaoDlg.h"
 #include "results/CTabelaRossDlg.h"
+#include "model/TitulosMotor.h"
+#include "model/TiposDado.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -202,6 +204,52 @@ TEST_F(JanelasResultado, RossHeideckeTableWithAndWithoutAStudy) {
     EXPECT_TRUE(ui.DoUpdate(Principal()) && ui.m_bEnabled);
     Principal()->SendMessage(WM_COMMAND, ID_TABELA_ROSS);
     EXPECT_EQ(dialogos, (std::vector<unsigned>{CTabelaRossDlg::IDD, CTabelaRossDlg::IDD}));
+}
+
+// The working-capital, cash-flow, revenue and accounting-depreciation windows after Calcular,
+// each by its command in its slot, one at a time: opening the next closes the one before.
+TEST_F(JanelasResultado, YearTablesRevenuesAndDepreciationByTheirCommands) {
+    Calcular();
+    const RegistroEstudo& r = *m_pDoc->m_pEstudo;
+    ASSERT_EQ(r.bCalculado, 1);
+    struct Caso {
+        unsigned nId;
+        CFrameWnd* CQuorimexDoc::*pSlot;
+        const char* szTitulo;
+        long nLinha, nColuna; // a cell with a figure
+    };
+    const Caso casos[] = {
+        {ID_CAPITAL_GIRO_CALCULO, &CQuorimexDoc::m_pFrameCapitalGiro, "Capital de Giro - ", 2, 2},
+        {ID_AVALIACAO_FLUXO_CAIXA, &CQuorimexDoc::m_pFrameFluxoCaixa, "Fluxo de Caixa - ", 1, 2},
+        {ID_FERRAMENTAS_RECEITAS, &CQuorimexDoc::m_pFrameReceitas, "Receita sobre Produtos - ", 2, 4},
+        {ID_REEDICAO_DEPRECIACAO_CONTABIL, &CQuorimexDoc::m_pFrameDepreciacao, "Depreciação Contábil - ", 1, 2},
+    };
+    CFrameWnd* CQuorimexDoc::*pAnterior = nullptr;
+    for (const Caso& c : casos) {
+        m_pJanela->SendMessage(WM_COMMAND, c.nId);
+        QCoreApplication::processEvents();
+        ASSERT_NE(m_pDoc->*c.pSlot, nullptr) << c.nId;
+        if (pAnterior) {
+            EXPECT_EQ(m_pDoc->*pAnterior, nullptr) << c.nId;
+        }
+        auto* v = dynamic_cast<CResultadosView*>(ViewAtiva());
+        ASSERT_NE(v, nullptr) << c.nId;
+        EXPECT_EQ(v->GetParentFrame(), m_pDoc->*c.pSlot);
+        EXPECT_EQ(v->m_wndTitulo.GetWindowText(), c.szTitulo + std::string(g_szNomesCenarios[r.nCenario]));
+        EXPECT_GT(v->m_nLinhasDados, 0) << c.nId;
+        EXPECT_FALSE(v->m_grade.GetCellText(c.nLinha, c.nColuna).empty()) << c.nId;
+        pAnterior = c.pSlot;
+    }
+    // The depreciation shown is the cash flow's depreciation row.
+    auto* dep = dynamic_cast<CResultadosView*>(ViewAtiva());
+    ASSERT_NE(dep, nullptr);
+    ASSERT_TRUE(m_pDoc->CarregarListas());
+    CTabelaPeriodos fc;
+    ASSERT_TRUE(m_pDoc->CalcularFluxoCaixa(r.nCenario, fc));
+    EXPECT_EQ(dep->m_grade.GetCellText(1, 2), FormatarValor(fc[FC_DEPRECIACAO][0], 2));
+    m_pJanela->FecharJanelasResultado();
+    EXPECT_EQ(m_pDoc->m_pFrameDepreciacao, nullptr);
+    EXPECT_FALSE(m_pDoc->m_bListasCarregadas);
 }
 
 } // namespace
