@@ -5,7 +5,7 @@
 #include "results/CCapProcessarView.h"
 
 #include "EstudoCenariosTeste.h"
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <climits>

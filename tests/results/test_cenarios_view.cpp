@@ -4,7 +4,7 @@
 #include "results/CCenariosView.h"
 
 #include "EstudoCenariosTeste.h"
-#include "dataentry/ImpressaoPdfTeste.h"
+#include "support/ImpressaoPdfTeste.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <climits>
