@@ -7,8 +7,15 @@
 #include "model/NumeroTexto.h"
 #include "platform/core/Relogio.h"
 #include "results/CAvaliacaoView.h"
+#include "results/CCalculoCGView.h"
+#include "results/CCapProcessarView.h"
+#include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
 #include "results/CCustoReedicaoDlg.h"
+#include "results/CCustosTView.h"
+#include "results/CDepreciacaoContabil.h"
+#include "results/CFluxoView.h"
+#include "results/CReceitasView.h"
 #include "results/CTabelaRossDlg.h"
 #include "model/TitulosMotor.h"
 #include "model/TiposDado.h"
@@ -128,6 +135,20 @@ TEST_F(JanelasResultado, EachResultWindowOpensFromItsCommandAfterCalcular) {
     const Janela janelas[] = {
         {ID_AVALIACAO_RESULTADOS, &CQuorimexDoc::m_pFrameAvaliacao,
          [](CView* v) { return dynamic_cast<CAvaliacaoView*>(v) != nullptr; }},
+        {ID_CENARIO_PESSIMISTA, &CQuorimexDoc::m_pFrameCenarios,
+         [](CView* v) { return dynamic_cast<CCenariosView*>(v) != nullptr; }},
+        {ID_DADOS_NECESSIDADE_INSUMOS, &CQuorimexDoc::m_pFrameNecessidade,
+         [](CView* v) { return dynamic_cast<CCapProcessarView*>(v) != nullptr; }},
+        {ID_FERRAMENTAS_RECEITAS, &CQuorimexDoc::m_pFrameReceitas,
+         [](CView* v) { return dynamic_cast<CReceitasView*>(v) != nullptr; }},
+        {ID_CUSTOS_TOTAL, &CQuorimexDoc::m_pFrameCustoTotal,
+         [](CView* v) { return dynamic_cast<CCustosTView*>(v) != nullptr; }},
+        {ID_CAPITAL_GIRO_CALCULO, &CQuorimexDoc::m_pFrameCapitalGiro,
+         [](CView* v) { return dynamic_cast<CCalculoCGView*>(v) != nullptr; }},
+        {ID_REEDICAO_DEPRECIACAO_CONTABIL, &CQuorimexDoc::m_pFrameDepreciacao,
+         [](CView* v) { return dynamic_cast<CDepreciacaoContabil*>(v) != nullptr; }},
+        {ID_AVALIACAO_FLUXO_CAIXA, &CQuorimexDoc::m_pFrameFluxoCaixa,
+         [](CView* v) { return dynamic_cast<CFluxoView*>(v) != nullptr; }},
     };
     Calcular();
     ASSERT_EQ(m_pDoc->m_pEstudo->bCalculado, 1);
