@@ -121,8 +121,6 @@ public:
     }
 
 private:
-    static constexpr qsizetype kMaximo = 16 * 1024;
-
     void Aceitar() {
         while (QLocalSocket* s = m_servidor.nextPendingConnection()) {
             QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -132,22 +130,20 @@ private:
     }
 
     void Ler(QLocalSocket* s) {
-        QByteArray pedido = s->property("qrxPedido").toByteArray() + s->readAll();
-        if (pedido.size() > kMaximo) {
+        QByteArray recebido = s->property("qrxPedido").toByteArray() + s->readAll();
+        const PedidoInstancia pedido = LerPedidoInstancia(std::string_view(recebido.constData(), recebido.size()));
+        if (pedido.estado == PedidoInstancia::Excessivo) {
             s->abort();
             return;
         }
-        qsizetype fim = pedido.indexOf('\n');
-        if (fim < 0) {
-            s->setProperty("qrxPedido", pedido);
+        if (pedido.estado == PedidoInstancia::Incompleto) {
+            s->setProperty("qrxPedido", recebido);
             return;
         }
-        char c = pedido.isEmpty() ? 0 : pedido[0];
-        std::string caminho = pedido.mid(1, fim - 1).toStdString();
-        if (c == 'O' && !caminho.empty()) {
+        if (pedido.bAbrir) {
             s->write("1\n");
             CQuorimexApp* app = m_pApp;
-            QTimer::singleShot(0, &m_servidor, [app, caminho] { app->AbrirPedidoShell(caminho); });
+            QTimer::singleShot(0, &m_servidor, [app, caminho = pedido.caminho] { app->AbrirPedidoShell(caminho); });
         } else {
             // Only report windows answer the open-file question, and they are no top-level
             // windows: a running copy never says it holds the file.
@@ -160,6 +156,18 @@ private:
     CQuorimexApp* m_pApp;
     QLocalServer m_servidor;
 };
+
+PedidoInstancia LerPedidoInstancia(std::string_view recebido) {
+    PedidoInstancia p;
+    const std::size_t fim = recebido.find('\n');
+    if (recebido.size() > MAX_PEDIDO_INSTANCIA) p.estado = PedidoInstancia::Excessivo;
+    if (p.estado == PedidoInstancia::Excessivo || fim == std::string_view::npos) return p;
+    p.estado = PedidoInstancia::Completo;
+    p.cPedido = recebido[0];
+    if (fim > 1) p.caminho = std::string(recebido.substr(1, fim - 1));
+    p.bAbrir = p.cPedido == 'O' && !p.caminho.empty();
+    return p;
+}
 
 int PerguntarInstancia(const std::string& nomeServidor, char cPedido, const std::string& caminho, int nEspera) {
     if (caminho.find('\n') != std::string::npos || caminho.find('\0') != std::string::npos) return -1;
