@@ -1,7 +1,6 @@
 // Any bytes as a study file, opened in the windows that show it, offscreen: every data-entry
 // grid and the mass balance (the bytes after the file's last record are pasted into each),
-// closed through their save question; one grid, the mass balance and the summary printed to
-// PDF.
+// closed through their save question, and the summary; one of them printed to PDF.
 #include "fuzz/ApoioFuzz.h"
 #include "dataentry/CBMassaFrame.h"
 #include "dataentry/CBMassaView.h"
@@ -44,13 +43,19 @@ public:
 // widths far beyond any page overflows its int arithmetic. Such values are held to a
 // page's size here so the rest of the study is still exercised.
 void LimitarGeometria(RegistroEstudo& r) {
-    constexpr int kMaior = 100000; // twips: about 1.7 m
+    static constexpr int kMaior = 100000; // twips: about 1.7 m
     auto limitar = [](int& v) { v = std::clamp(v, -kMaior, kMaior); };
     for (int* m : {&r.nMargemEsquerda, &r.nMargemDireita, &r.nMargemSuperior, &r.nMargemInferior}) limitar(*m);
     for (auto& linha : r.anLarguraColuna)
         for (int& v : linha) limitar(v);
     for (int& v : r.anLarguraNome) limitar(v);
     for (int& v : r.anLarguraUnidade) limitar(v);
+}
+
+// Runs the deletions the windows asked for.
+void Esvaziar() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void Imprimir(CView* pView) {
@@ -69,10 +74,9 @@ void Fechar(CFrameWnd* f) {
     if (!f) return;
     f->OnClose();
     if (!f->IsDestroying()) f->DestroyWindow();
-    janelas_teste::Ambiente::Esvaziar();
+    Esvaziar();
 }
 
-janelas_teste::Ambiente* g_pAmbiente = nullptr;
 
 } // namespace
 
@@ -80,12 +84,21 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     static int nArgs = 1;
-    static QApplication app(nArgs, *argv);
+    // Never destroyed: the fuzzer ends the process with exit(), after which Qt cannot
+    // take its windows down in order.
+    new QApplication(nArgs, *argv);
     fuzz::SemPerguntas();
     static ImpressaoPdf impressaoPdf;
     impressao::instalar(&impressaoPdf);
     relogio::fixar(1781524800); // 2026-06-15
-    g_pAmbiente = new janelas_teste::Ambiente;
+    // The main frame the windows open in, never shown, with the study's menu: the menu bar
+    // follows the active window's resource, and rebuilding it at every open and close
+    // would be most of what a run measures.
+    auto* app = new janelas_teste::AppTeste;
+    auto* principal = new janelas_teste::PrincipalTeste;
+    app->m_pMainWnd = principal;
+    principal->LoadFrame(IDR_ESTUDO);
+    principal->resize(800, 600);
     return 0;
 }
 
@@ -107,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     const std::uint64_t nArquivo = TamanhoArquivoEstudo(r);
     const std::string colagem = n > nArquivo ? std::string(reinterpret_cast<const char*>(dados) + nArquivo, n - nArquivo)
                                              : std::string();
-    const int nImprimir = TIPO_DADO_PRODUTOS + int(n % TIPO_DADO_CG_CUSTOS_VARIAVEIS);
+    // One printout per input, in turn: a grid of each kind, the mass balance, the summary.
+    const int nImprimir = TIPO_DADO_PRODUTOS + int(n % (TIPO_DADO_CG_CUSTOS_VARIAVEIS + 2));
 
     for (int k = TIPO_DADO_PRODUTOS; k <= TIPO_DADO_CG_CUSTOS_VARIAVEIS; ++k) {
         r.nTipoDado = k;
@@ -117,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         auto* f = new CDadosFrame;
         if (!f->LoadFrame(IDR_ESTUDO, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx)) {
             f->DestroyWindow();
-            janelas_teste::Ambiente::Esvaziar();
+            Esvaziar();
             continue;
         }
         f->InitialUpdateFrame(doc.get(), true);
@@ -133,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         if (CBMassaFrame* f = CBMassaFrame::Abrir(doc.get())) {
             auto* view = dynamic_cast<CBMassaView*>(f->GetActiveView());
             Colar(view, colagem);
-            if (view) Imprimir(view);
+            if (view && nImprimir == TIPO_DADO_CG_CUSTOS_VARIAVEIS + 1) Imprimir(view);
             Fechar(f);
         }
     }
@@ -142,10 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         CEstudo1View resumo;
         doc->AddView(&resumo);
         resumo.OnInitialUpdate();
-        Imprimir(&resumo);
+        if (nImprimir == TIPO_DADO_CG_CUSTOS_VARIAVEIS + 2) Imprimir(&resumo);
         doc->RemoveView(&resumo);
     }
     doc->OnCloseDocument();
-    janelas_teste::Ambiente::Esvaziar();
+    Esvaziar();
     return 0;
 }

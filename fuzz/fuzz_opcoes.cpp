@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     static int nArgs = 1;
-    static QApplication app(nArgs, *argv);
+    // Never destroyed: the fuzzer ends the process with exit(), after which Qt cannot
+    // take its windows down in order.
+    new QApplication(nArgs, *argv);
     fuzz::SemPerguntas();
     g_pApp = new CQuorimexApp;
     g_pApp->CarregarUnidades();
