@@ -404,6 +404,34 @@ TEST_F(Aplicacao, AShellOpenRequestReachesTheRunningCopyWhichNeverHoldsAFile) {
     EXPECT_EQ(PerguntarInstancia(nome, 'O', "a\nb"), -1) << "a path with a line feed is not sent";
 }
 
+TEST(PedidoInstancia, ARequestIsItsLetterAndPathUpToTheLineFeed) {
+    using E = PedidoInstancia::Estado;
+    struct Caso {
+        std::string recebido;
+        E estado;
+        char cPedido;
+        std::string caminho;
+        bool bAbrir;
+    } casos[] = {
+        {"O/a/b.qrx\n", E::Completo, 'O', "/a/b.qrx", true},
+        {"Q/a/b.qrx\nO/c\n", E::Completo, 'Q', "/a/b.qrx", false}, // one request per connection
+        {"O\n", E::Completo, 'O', "", false},                     // nothing to open
+        {"\nO/x\n", E::Completo, '\n', "", false},
+        {"O/a/b.qrx", E::Incompleto, 0, "", false},
+        {"", E::Incompleto, 0, "", false},
+        {"O" + std::string(MAX_PEDIDO_INSTANCIA, 'x'), E::Excessivo, 0, "", false},
+        {"O" + std::string(MAX_PEDIDO_INSTANCIA, 'x') + "\n", E::Excessivo, 0, "", false},
+    };
+    for (const Caso& c : casos) {
+        const PedidoInstancia p = LerPedidoInstancia(c.recebido);
+        const std::string rotulo = c.recebido.substr(0, 20);
+        EXPECT_EQ(p.estado, c.estado) << rotulo;
+        EXPECT_EQ(p.cPedido, c.cPedido) << rotulo;
+        EXPECT_EQ(p.caminho, c.caminho) << rotulo;
+        EXPECT_EQ(p.bAbrir, c.bAbrir) << rotulo;
+    }
+}
+
 TEST_F(Aplicacao, WithoutARunningCopyTheQuestionIsNoAndShellRequestsOpenHere) {
     EXPECT_FALSE(CQuorimexApp().DocumentoAberto(""));
     EXPECT_EQ(PerguntarInstancia(CQuorimexApp::NomeServidorInstancia(), 'Q', "/x.qrx", 100), -1);
