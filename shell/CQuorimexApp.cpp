@@ -21,6 +21,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -491,6 +492,8 @@ bool CQuorimexApp::LerMedida(const std::string& texto, int& nTwips) const {
         if (nLinha < 0) return false;
     }
     double d = double(f) * g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade;
+    // A length beyond the twips an int holds (or "inf", "nan") is no length.
+    if (!(d > double(INT_MIN) - 0.5 && d < double(INT_MAX) + 0.5)) return false;
     nTwips = int(d >= 0 ? d + 0.5 : d - 0.5);
     return true;
 }

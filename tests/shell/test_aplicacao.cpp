@@ -285,6 +285,9 @@ TEST_F(Aplicacao, MeasurementTextsReadAndWritten) {
         {1, "1\"", true, 1440},       {1, "3 pi", true, 720},     {1, "10pt", true, 200},
         {1, "-1,5", true, -852},      {1, "1.5", false, 0}, // '.' is no decimal separator
         {0, "0,0003", true, 0},       {1, "1 inches", true, 1440},
+        // Beyond what the twips can hold, or no number at all, reads as nothing.
+        {1, "9999999 cm", false, 0},  {1, "-9999999 cm", false, 0}, {1, "inf", false, 0},
+        {1, "nan pt", false, 0},      {3, "1000000", true, 240000000},
     };
     for (const Leitura& l : leituras) {
         a.DefinirUnidade(l.nUnidade);
