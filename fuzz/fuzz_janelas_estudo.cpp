@@ -2,6 +2,7 @@
 // grid and the mass balance (the bytes after the file's last record are pasted into each),
 // closed through their save question, and the summary; one of them printed to PDF.
 #include "fuzz/ApoioFuzz.h"
+#include "fuzz/ApoioFuzzQt.h"
 #include "dataentry/CBMassaFrame.h"
 #include "dataentry/CBMassaView.h"
 #include "dataentry/CDadosFrame.h"
@@ -15,10 +16,9 @@
 #include "shell/CEstudo1View.h"
 #include "support/qt/JanelasTeste.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPrinter>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,13 +81,7 @@ void Fechar(CFrameWnd* f) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static int nArgs = 1;
-    // Never destroyed: the fuzzer ends the process with exit(), after which Qt cannot
-    // take its windows down in order.
-    new QApplication(nArgs, *argv);
-    fuzz::SemPerguntas();
+    fuzz::IniciarQt(*argv);
     static ImpressaoPdf impressaoPdf;
     impressao::instalar(&impressaoPdf);
     relogio::fixar(1781524800); // 2026-06-15

@@ -2,12 +2,11 @@
 // knows, a window rectangle on the screen or none), the bar layouts they carry are handed to
 // a main frame, and what the options save reads back the same.
 #include "fuzz/ApoioFuzz.h"
+#include "fuzz/ApoioFuzzQt.h"
 #include "platform/Molduras.h"
 #include "platform/Perfil.h"
 #include "shell/CQuorimexApp.h"
 
-#include <QApplication>
-#include <QStandardPaths>
 
 #include <cstdlib>
 #include <string>
@@ -50,13 +49,7 @@ bool RetanguloExtremo() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    static int nArgs = 1;
-    // Never destroyed: the fuzzer ends the process with exit(), after which Qt cannot
-    // take its windows down in order.
-    new QApplication(nArgs, *argv);
-    fuzz::SemPerguntas();
+    fuzz::IniciarQt(*argv);
     g_pApp = new CQuorimexApp;
     g_pApp->CarregarUnidades();
     g_pApp->m_pMainWnd = g_pMoldura = new CMDIFrameWnd;
