@@ -7,6 +7,9 @@
 #include "platform/Perfil.h"
 #include "shell/CQuorimexApp.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 
 #include <cstdlib>
 #include <string>
@@ -46,14 +49,21 @@ bool RetanguloExtremo() {
     return false;
 }
 
+// The main frame the bar layouts are handed to.
+void NovaMoldura() {
+    if (g_pMoldura) g_pMoldura->DestroyWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    g_pApp->m_pMainWnd = g_pMoldura = new CMDIFrameWnd;
+    g_pMoldura->LoadFrame(131);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::IniciarQt(*argv);
     g_pApp = new CQuorimexApp;
     g_pApp->CarregarUnidades();
-    g_pApp->m_pMainWnd = g_pMoldura = new CMDIFrameWnd;
-    g_pMoldura->LoadFrame(131);
+    NovaMoldura();
     return 0;
 }
 
@@ -78,6 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         int nLido = 0;
         (void)a.LerMedida(a.FormatarMedida(v, 2), nLido);
     }
+    // A main window keeps something of every layout it was given: over a run that would
+    // slow every input down, so the frame is made afresh now and then.
+    static int nEntradas = 0;
+    if (++nEntradas % 500 == 0) NovaMoldura();
     for (int nTipo = 0; nTipo < 10; ++nTipo)
         for (bool bPrimario : {true, false}) g_pMoldura->SetDockState(a.ObterEstadoBarras(nTipo, bPrimario));
 
