@@ -36,14 +36,19 @@ rodar() { # build folder, target name
   case $nome in fuzz_opcoes | fuzz_janelas_estudo) opcoes+=(-detect_leaks=0); ambiente+=(ASAN_OPTIONS=detect_leaks=0) ;; esac
   [ "$trabalhos" -gt 1 ] && opcoes+=(-fork="$trabalhos")
   echo "== $nome ($segundos s)"
-  if ! env "${ambiente[@]}" "$alvo" "${opcoes[@]}" "$corpus" "${sementes[@]}"; then
-    echo "== $nome: finding in $achados" >&2
+  # Reading a large corpus back comes before the fuzzer's own time limit (a GUI target runs
+  # a few inputs a second): the bound holds for that too, and a run stopped by it (124)
+  # found nothing.
+  local rc=0
+  env "${ambiente[@]}" timeout -s INT -k 30 "$((segundos + 10))" "$alvo" "${opcoes[@]}" "$corpus" "${sementes[@]}" || rc=$?
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 124 ]; then
+    echo "== $nome: finding in $achados (exit $rc)" >&2
     falhas=1
   fi
 }
 for pasta in build-fuzz build-fuzz-gui; do
   for alvo in "$pasta"/fuzz/fuzz_*; do
-    [ -x "$alvo" ] || continue
+    [ -f "$alvo" ] && [ -x "$alvo" ] || continue
     nome=$(basename "$alvo")
     # The headless targets are built in both folders; they run from the fast one.
     [ "$pasta" = build-fuzz-gui ] && [ -x "build-fuzz/fuzz/$nome" ] && continue
