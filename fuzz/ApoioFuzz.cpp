@@ -2,6 +2,8 @@
 
 #include "platform/core/Prompt.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,18 @@ void RemoverPasta() {
     if (!g_pasta.empty()) std::filesystem::remove_all(g_pasta, ec);
 }
 
+// A run ended by a signal (an interrupted or crashed fuzzer) never reaches its exit
+// handlers: the folders of processes that are gone are removed by the next run.
+void RemoverPastasOrfas(const std::filesystem::path& base) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(base, ec)) {
+        const std::string nome = e.path().filename().string();
+        unsigned long nPid = 0;
+        if (std::sscanf(nome.c_str(), "qrx-fuzz-%lu-", &nPid) != 1 || nPid == 0) continue;
+        if (::kill(pid_t(nPid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(e.path(), ec);
+    }
+}
+
 } // namespace
 
 void SemPerguntas() {
@@ -45,7 +59,8 @@ const std::string& Pasta() {
         std::error_code ec;
         std::string base = std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0
                                ? "/dev/shm" : std::filesystem::temp_directory_path().string();
-        std::string modelo = base + "/qrx-fuzz-XXXXXX";
+        RemoverPastasOrfas(base);
+        std::string modelo = base + "/qrx-fuzz-" + std::to_string(::getpid()) + "-XXXXXX";
         if (!::mkdtemp(modelo.data())) std::abort();
         g_pasta = modelo;
         std::atexit(RemoverPasta);
