@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -122,8 +123,6 @@ public:
     }
 
 private:
-    static constexpr qsizetype kMaximo = 16 * 1024;
-
     void Aceitar() {
         while (QLocalSocket* s = m_servidor.nextPendingConnection()) {
             QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -133,22 +132,20 @@ private:
     }
 
     void Ler(QLocalSocket* s) {
-        QByteArray pedido = s->property("qrxPedido").toByteArray() + s->readAll();
-        if (pedido.size() > kMaximo) {
+        QByteArray recebido = s->property("qrxPedido").toByteArray() + s->readAll();
+        const PedidoInstancia pedido = LerPedidoInstancia(std::string_view(recebido.constData(), recebido.size()));
+        if (pedido.estado == PedidoInstancia::Excessivo) {
             s->abort();
             return;
         }
-        qsizetype fim = pedido.indexOf('\n');
-        if (fim < 0) {
-            s->setProperty("qrxPedido", pedido);
+        if (pedido.estado == PedidoInstancia::Incompleto) {
+            s->setProperty("qrxPedido", recebido);
             return;
         }
-        char c = pedido.isEmpty() ? 0 : pedido[0];
-        std::string caminho = pedido.mid(1, fim - 1).toStdString();
-        if (c == 'O' && !caminho.empty()) {
+        if (pedido.bAbrir) {
             s->write("1\n");
             CQuorimexApp* app = m_pApp;
-            QTimer::singleShot(0, &m_servidor, [app, caminho] { app->AbrirPedidoShell(caminho); });
+            QTimer::singleShot(0, &m_servidor, [app, caminho = pedido.caminho] { app->AbrirPedidoShell(caminho); });
         } else {
             // Only report windows answer the open-file question, and they are no top-level
             // windows: a running copy never says it holds the file.
@@ -161,6 +158,18 @@ private:
     CQuorimexApp* m_pApp;
     QLocalServer m_servidor;
 };
+
+PedidoInstancia LerPedidoInstancia(std::string_view recebido) {
+    PedidoInstancia p;
+    const std::size_t fim = recebido.find('\n');
+    if (recebido.size() > MAX_PEDIDO_INSTANCIA) p.estado = PedidoInstancia::Excessivo;
+    if (p.estado == PedidoInstancia::Excessivo || fim == std::string_view::npos) return p;
+    p.estado = PedidoInstancia::Completo;
+    p.cPedido = recebido[0];
+    if (fim > 1) p.caminho = std::string(recebido.substr(1, fim - 1));
+    p.bAbrir = p.cPedido == 'O' && !p.caminho.empty();
+    return p;
+}
 
 int PerguntarInstancia(const std::string& nomeServidor, char cPedido, const std::string& caminho, int nEspera) {
     if (caminho.find('\n') != std::string::npos || caminho.find('\0') != std::string::npos) return -1;
@@ -492,6 +501,8 @@ bool CQuorimexApp::LerMedida(const std::string& texto, int& nTwips) const {
         if (nLinha < 0) return false;
     }
     double d = double(f) * g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade;
+    // A length beyond the twips an int holds (or "inf", "nan") is no length.
+    if (!(d > double(INT_MIN) - 0.5 && d < double(INT_MAX) + 0.5)) return false;
     nTwips = int(d >= 0 ? d + 0.5 : d - 0.5);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -164,6 +165,17 @@ CQuorimexApp* AppQuorimex();
 // answered 0 or 1), or to open one as a shell open request ('O', answered 1 once taken).
 // Returns the answer, or -1 when no copy answered within the time-out (ms).
 int PerguntarInstancia(const std::string& nomeServidor, char cPedido, const std::string& caminho, int nEspera = 500);
+// The running copy's reading of one request from the bytes received so far: still
+// incomplete (no line feed yet), too long (the connection is dropped), or complete with its
+// letter and path; bAbrir when it asks to open a file (answered 1), else answered 0.
+struct PedidoInstancia {
+    enum Estado { Incompleto, Excessivo, Completo } estado = Incompleto;
+    char cPedido = 0;
+    std::string caminho;
+    bool bAbrir = false;
+};
+inline constexpr std::size_t MAX_PEDIDO_INSTANCIA = 16 * 1024;
+PedidoInstancia LerPedidoInstancia(std::string_view recebido);
 // Reads the 16-byte rectangle form; false (r unchanged) when shorter.
 bool LerRetangulo(const std::vector<unsigned char>& bytes, RECT& r);
 std::vector<unsigned char> BytesRetangulo(const RECT& r);

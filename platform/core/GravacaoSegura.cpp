@@ -186,7 +186,11 @@ bool GravacaoSegura::CopiarDe(int fdOrigem, std::uint64_t nInicio) {
 
 bool GravacaoSegura::Concluir() {
     if (m_fd < 0 || m_bFalha) return false;
+#ifdef QRX_GRAVACAO_SEM_FSYNC
+    bool ok = true; // fuzz build: the files live in memory and the flush is all the cost
+#else
     bool ok = ::fsync(m_fd) == 0;
+#endif
     ok = (::close(m_fd) == 0) && ok;
     m_fd = -1;
     if (!ok || ::rename(m_temporario.c_str(), m_destino.c_str()) != 0) return false;

@@ -311,6 +311,9 @@ TEST_F(Aplicacao, MeasurementTextsReadAndWritten) {
         {1, "1\"", true, 1440},       {1, "3 pi", true, 720},     {1, "10pt", true, 200},
         {1, "-1,5", true, -852},      {1, "1.5", false, 0}, // '.' is no decimal separator
         {0, "0,0003", true, 0},       {1, "1 inches", true, 1440},
+        // Beyond what the twips can hold, or no number at all, reads as nothing.
+        {1, "9999999 cm", false, 0},  {1, "-9999999 cm", false, 0}, {1, "inf", false, 0},
+        {1, "nan pt", false, 0},      {3, "1000000", true, 240000000},
     };
     for (const Leitura& l : leituras) {
         a.DefinirUnidade(l.nUnidade);
@@ -428,6 +431,34 @@ TEST_F(Aplicacao, AShellOpenRequestReachesTheRunningCopyWhichNeverHoldsAFile) {
     // Even now that it holds the file, the question is answered no.
     EXPECT_EQ(perguntar('Q', estudo), 0);
     EXPECT_EQ(PerguntarInstancia(nome, 'O', "a\nb"), -1) << "a path with a line feed is not sent";
+}
+
+TEST(PedidoInstancia, ARequestIsItsLetterAndPathUpToTheLineFeed) {
+    using E = PedidoInstancia::Estado;
+    struct Caso {
+        std::string recebido;
+        E estado;
+        char cPedido;
+        std::string caminho;
+        bool bAbrir;
+    } casos[] = {
+        {"O/a/b.qrx\n", E::Completo, 'O', "/a/b.qrx", true},
+        {"Q/a/b.qrx\nO/c\n", E::Completo, 'Q', "/a/b.qrx", false}, // one request per connection
+        {"O\n", E::Completo, 'O', "", false},                     // nothing to open
+        {"\nO/x\n", E::Completo, '\n', "", false},
+        {"O/a/b.qrx", E::Incompleto, 0, "", false},
+        {"", E::Incompleto, 0, "", false},
+        {"O" + std::string(MAX_PEDIDO_INSTANCIA, 'x'), E::Excessivo, 0, "", false},
+        {"O" + std::string(MAX_PEDIDO_INSTANCIA, 'x') + "\n", E::Excessivo, 0, "", false},
+    };
+    for (const Caso& c : casos) {
+        const PedidoInstancia p = LerPedidoInstancia(c.recebido);
+        const std::string rotulo = c.recebido.substr(0, 20);
+        EXPECT_EQ(p.estado, c.estado) << rotulo;
+        EXPECT_EQ(p.cPedido, c.cPedido) << rotulo;
+        EXPECT_EQ(p.caminho, c.caminho) << rotulo;
+        EXPECT_EQ(p.bAbrir, c.bAbrir) << rotulo;
+    }
 }
 
 TEST_F(Aplicacao, WithoutARunningCopyTheQuestionIsNoAndShellRequestsOpenHere) {
