@@ -75,9 +75,4 @@ bool Gravar(const std::string& caminho, const uint8_t* p, std::size_t n) {
     return std::fclose(f) == 0 && ok;
 }
 
-bool DoubleTodoUm(const uint8_t* p, std::size_t n) {
-    static const uint8_t uns[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    return n >= sizeof uns && ::memmem(p, n, uns, sizeof uns) != nullptr;
-}
-
 } // namespace fuzz

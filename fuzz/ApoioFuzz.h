@@ -14,7 +14,4 @@ void SemPerguntas();
 const std::string& Pasta();
 // Writes the bytes to the file, truncating it; false when it cannot be written.
 bool Gravar(const std::string& caminho, const uint8_t* p, std::size_t n);
-// The input holds a double whose bits are all ones: the engine's power cache takes that value
-// for its empty mark, a known fault mended elsewhere; the engine targets skip such inputs.
-bool DoubleTodoUm(const uint8_t* p, std::size_t n);
 } // namespace fuzz

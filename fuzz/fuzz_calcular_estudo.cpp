@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     fuzz::SemPerguntas();
     relogio::fixar(1781524800); // 2026-06-15: the equipment's depreciation reads the year
     static const std::string caminho = fuzz::Pasta() + "/e.qrx";
-    if (fuzz::DoubleTodoUm(dados, n) || !fuzz::Gravar(caminho, dados, n)) return 0;
+    if (!fuzz::Gravar(caminho, dados, n)) return 0;
 
     auto doc = std::make_unique<CQuorimexDoc>();
     if (!doc->OnOpenDocument(caminho)) return 0;

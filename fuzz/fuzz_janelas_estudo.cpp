@@ -39,19 +39,6 @@ public:
     }
 };
 
-// Known faults mended elsewhere, kept out of this run: page geometry from margins and column
-// widths far beyond any page overflows its int arithmetic. Such values are held to a
-// page's size here so the rest of the study is still exercised.
-void LimitarGeometria(RegistroEstudo& r) {
-    static constexpr int kMaior = 100000; // twips: about 1.7 m
-    auto limitar = [](int& v) { v = std::clamp(v, -kMaior, kMaior); };
-    for (int* m : {&r.nMargemEsquerda, &r.nMargemDireita, &r.nMargemSuperior, &r.nMargemInferior}) limitar(*m);
-    for (auto& linha : r.anLarguraColuna)
-        for (int& v : linha) limitar(v);
-    for (int& v : r.anLarguraNome) limitar(v);
-    for (int& v : r.anLarguraUnidade) limitar(v);
-}
-
 // Runs the deletions the windows asked for.
 void Esvaziar() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -98,19 +85,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     static const std::string caminho = fuzz::Pasta() + "/e.qrx";
-    if (fuzz::DoubleTodoUm(dados, n) || !fuzz::Gravar(caminho, dados, n)) return 0;
+    if (!fuzz::Gravar(caminho, dados, n)) return 0;
 
     auto doc = std::make_unique<CQuorimexDoc>();
     doc->m_bAutoDelete = false;
     if (!doc->OnOpenDocument(caminho)) return 0;
     doc->SetPathName(caminho, false);
     doc->SetTitle("e.qrx");
-    // Known fault mended elsewhere: the windows size their grids from the record's counts
-    // before they load the lists, so only studies whose lists load are shown here.
-    if (!doc->CarregarListas()) return 0;
-    doc->LiberarListas();
     RegistroEstudo& r = *doc->m_pEstudo;
-    LimitarGeometria(r);
     const std::uint64_t nArquivo = TamanhoArquivoEstudo(r);
     const std::string colagem = n > nArquivo ? std::string(reinterpret_cast<const char*>(dados) + nArquivo, n - nArquivo)
                                              : std::string();
@@ -134,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
         Colar(view, colagem);
         if (view && k == nImprimir) Imprimir(view);
         Fechar(f);
-        LimitarGeometria(r);
-    }
+        }
 
     if (r.anQuantidade[QTD_PRODUTOS] > 0 && r.anQuantidade[QTD_INSUMOS_PRINCIPAIS] > 0) {
         if (CBMassaFrame* f = CBMassaFrame::Abrir(doc.get())) {

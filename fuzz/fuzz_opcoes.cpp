@@ -11,6 +11,7 @@
 #include <QEvent>
 
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -38,17 +39,6 @@ Opcoes Copiar(CQuorimexApp& a) {
     return o;
 }
 
-// Known fault mended elsewhere: the start-up's on-screen test of "FrameRect" overflows for
-// coordinates near the int limits; such files are left out of this run.
-bool RetanguloExtremo() {
-    RECT r;
-    auto b = perfil::LerBinario("Options", "FrameRect");
-    if (!b || !LerRetangulo(*b, r)) return false;
-    for (int v : {r.left, r.top, r.right, r.bottom})
-        if (v < -(1 << 30) || v > (1 << 30)) return true;
-    return false;
-}
-
 // The main frame the bar layouts are handed to.
 void NovaMoldura() {
     if (g_pMoldura) g_pMoldura->DestroyWindow();
@@ -72,15 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     if (!fuzz::Gravar(arquivo, dados, n)) return 0;
     std::remove(gravado.c_str());
     perfil::UsarArquivo(arquivo);
-    if (RetanguloExtremo()) {
-        perfil::Fechar();
-        return 0;
-    }
     CQuorimexApp& a = *g_pApp;
     a.CarregarOpcoes();
     if (a.m_nUnidade < 0 || a.m_nUnidade > 3) std::abort();
     const RECT& j = a.m_rectJanela;
-    if (!(j == RECT{}) && (j.right - j.left < 10 || j.bottom - j.top < 10)) std::abort();
+    // A kept window rectangle is at least 10 pixels each way (its corners may lie anywhere
+    // an int reaches: the frame checks them against the screen).
+    const auto largura = std::int64_t(j.right) - j.left, altura = std::int64_t(j.bottom) - j.top;
+    if (!(j == RECT{}) && (largura < 10 || altura < 10)) std::abort();
 
     // The margins as the page-setup fields show and read them.
     const RECT& m = a.m_rectMargemPagina;
