@@ -277,9 +277,11 @@ void CTChart::Montar(QChart& g) const {
     QFont fl("Arial");
     fl.setPointSize(8);
     g.legend()->setFont(fl);
+    // The legend on a pale box of its own, clear of the gradient and of the last x label.
     g.legend()->setBackgroundVisible(true);
-    g.legend()->setBrush(QColor(255, 255, 255, 220));
+    g.legend()->setBrush(QColor(255, 255, 255, 230));
     g.legend()->setPen(QPen(Qt::NoPen));
+    g.legend()->setContentsMargins(14, 0, 0, 0);
 
     QFont fe("Arial");
     fe.setPointSize(int(e.nLegendaEixoPontos));
@@ -408,18 +410,16 @@ void CTChart::Montar(QChart& g) const {
             xMin -= 1;
             xMax += 1;
         }
-        eixoX->setRange(xMin, xMax);
-        // Whole years on the axis: one tick per year while they fit, else a round step.
-        double span = xMax - xMin;
+        // Whole years on the axis, one tick a year while they fit, else a round step; a little
+        // room at both ends keeps the end points and their labels clear of the frame.
+        const double span = xMax - xMin;
+        const double passo = span <= 20 ? 1.0 : std::ceil(span / 10.0 / 5.0) * 5.0;
+        const double folga = std::max(0.25, span * 0.02);
+        eixoX->setRange(xMin - folga, xMax + folga);
         eixoX->setLabelFormat("%.0f");
-        if (span <= 20 && std::floor(span) == span) {
-            eixoX->setTickCount(int(span) + 1);
-        } else {
-            eixoX->setTickType(QValueAxis::TicksDynamic);
-            double passo = std::max(1.0, std::ceil(span / 10.0 / 5.0) * 5.0);
-            eixoX->setTickAnchor(std::ceil(xMin));
-            eixoX->setTickInterval(passo);
-        }
+        eixoX->setTickType(QValueAxis::TicksDynamic);
+        eixoX->setTickAnchor(std::ceil(xMin));
+        eixoX->setTickInterval(passo);
         // Many or long names read best one under the other, beside the plot.
         g.legend()->setAlignment(e.series.size() > 2 ? Qt::AlignRight : Qt::AlignBottom);
         g.legend()->setVisible(bLegenda);

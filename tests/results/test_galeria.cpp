@@ -179,6 +179,9 @@ TEST_F(Galeria, ImpressaoDeUmaPaginaComOGrafico) {
                             "Disponibilidades de Capital de Giro", "Compra Insumos Principais"}))
         << t;
     EXPECT_NE(t.find("Valor"), std::string::npos);
+    const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+    if (!pasta.isEmpty())
+        Executar("pdftoppm -png -r 100 -singlefile '" + servico.m_pdf + "' '" + pasta.toStdString() + "/galeria_impressa'");
 }
 
 // Each chart drawn on screen; with QRX_CAPTURAS set to a folder the pictures are written there.
