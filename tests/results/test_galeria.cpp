@@ -2,6 +2,7 @@
 // series against the engine's rows, the scenario spin, lists that cannot be read, copy as a
 // picture, the printed page and the pictures of every chart.
 #include "EstudoResultados.h"
+#include "JanelaResultadoTeste.h"
 #include "model/TitulosMotor.h"
 #include "results/CGaleriaGraficos.h"
 #include "support/ImpressaoPdfTeste.h"
@@ -200,6 +201,35 @@ TEST_F(Galeria, GraficosDesenhados) {
         EXPECT_EQ(v->m_grafico.geometry().bottom(), v->height() - 1);
         EXPECT_EQ(v->m_grafico.geometry().top(), v->m_wndTitulo.GetWidget()->height());
     }
+}
+
+// The seventeen study commands go to the study window as from the result views; the four
+// variation commands keep their state on update.
+class GaleriaNoEstudo : public resultados_teste::JanelaResultado {};
+
+TEST_F(GaleriaNoEstudo, ComandosDoEstudoVaoParaAJanelaDoEstudo) {
+    ASSERT_NE(Abrir<G>(&CQuorimexDoc::m_pFrameGaleria), nullptr);
+    for (unsigned id : CResultadosView::kComandosReenviados) {
+        SCOPED_TRACE(id);
+        m_pEstudo->m_recebidos.clear();
+        ASSERT_TRUE(m_pResultado->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr, nullptr));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_pEstudo->m_recebidos, std::vector<unsigned>{id});
+    }
+    for (unsigned id : {32799u, 32868u, 32869u, 32877u}) {
+        SCOPED_TRACE(id);
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.m_bEnabled = false;
+        EXPECT_TRUE(ui.DoUpdate(m_pResultado));
+        EXPECT_FALSE(ui.m_bEnableChanged);
+    }
+    // The format bar's question is answered with Arial, and nothing is applied.
+    NMFORMATACAO nm;
+    long nResultado = 0;
+    ASSERT_TRUE(m_pResultado->OnCmdMsg(CResultadosView::ID_FORMATACAO, NF_OBTER_FORMATO, &nm, &nResultado, nullptr));
+    EXPECT_EQ(nResultado, 1);
+    EXPECT_STREQ(nm.cf.szFaceName, "Arial");
 }
 
 } // namespace
