@@ -180,6 +180,16 @@ TEST_F(Galeria, ImpressaoDeUmaPaginaComOGrafico) {
                             "Disponibilidades de Capital de Giro", "Compra Insumos Principais"}))
         << t;
     EXPECT_NE(t.find("Valor"), std::string::npos);
+    // The preview draws the same page, the chart through its preview drawing.
+    {
+        ImpressaoInstalada instalada(&servico);
+        v->OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr, nullptr);
+    }
+    EXPECT_EQ(v->m_bVisualizando, 0);
+    ImpressaoPdfTeste previa(servico.m_pdf + ".previa.pdf");
+    EXPECT_EQ(previa.Paginas(), 1);
+    EXPECT_TRUE(EmOrdem(previa.Pagina(1), {"Disponibilidades de Capital de Giro", "Empreendimento: Laticínio Serrano",
+                                           "Compra Insumos Principais"}));
     const QByteArray pasta = qgetenv("QRX_CAPTURAS");
     if (!pasta.isEmpty())
         Executar("pdftoppm -png -r 100 -singlefile '" + servico.m_pdf + "' '" + pasta.toStdString() + "/galeria_impressa'");
