@@ -432,6 +432,8 @@ void CTChart::Montar(QChart& g) const {
     }
     eixoY->setRange(yMin, yMax);
     eixoY->applyNiceNumbers();
+    // Whole numbers unless the range is too small for them to tell the ticks apart.
+    eixoY->setLabelFormat(eixoY->max() - eixoY->min() < 5 ? "%.2f" : "%.0f");
     for (QLegendMarker* m : g.legend()->markers())
         if (m->label().isEmpty()) m->setVisible(false);
 }
