@@ -27,15 +27,6 @@ protected:
         v.m_comboGrafico.SetCurSel(n);
         v.OnSelchangeGrafico();
     }
-    static long Passo(G& v, int iDelta) {
-        NMUPDOWN nm{};
-        nm.hdr.idFrom = G::IDC_SPIN_CENARIO;
-        nm.hdr.code = UDN_DELTAPOS;
-        nm.iDelta = iDelta;
-        long resultado = -1;
-        v.OnDeltaposSpinCenario(&nm.hdr, &resultado);
-        return resultado;
-    }
     // The chart n of scenario s as the engine's table gives it: each series' points (x, y).
     std::vector<std::vector<std::pair<double, double>>> Esperado(int n, int s) {
         const G::Grafico& g = G::kGraficosGaleria[n];
