@@ -19,6 +19,9 @@ const unsigned CResultadosView::kComandosReenviados[17] = {
     ID_AVALIACAO_FLUXO_CAIXA,    ID_FERRAMENTAS_RECEITAS,
 };
 
+const unsigned CResultadosView::kComandosEstadoMantido[4] = {ID_VARIACAO_PRODUTOS, ID_VARIACAO_INSUMOS_PRINCIPAIS,
+                                                             ID_VARIACAO_DEMAIS_INSUMOS, ID_REEDICAO_EXISTENTES};
+
 CResultadosView::CResultadosView() : CFormView(IDD) {
     auto mapa = MapaDe(this);
     mapa.Comando(ID_FILE_PRINT, &CResultadosView::OnFilePrint)
@@ -29,9 +32,7 @@ CResultadosView::CResultadosView() : CFormView(IDD) {
         .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CResultadosView::OnAplicarFormato)
         .NotificacaoDados(UDN_DELTAPOS, IDC_SPIN_CENARIO, &CResultadosView::OnDeltaposSpinCenario);
     for (unsigned id : kComandosReenviados) mapa.Comando(id, [this, id] { ReenviarComando(id); });
-    for (unsigned id : {ID_VARIACAO_PRODUTOS, ID_VARIACAO_INSUMOS_PRINCIPAIS, ID_VARIACAO_DEMAIS_INSUMOS,
-                        ID_REEDICAO_EXISTENTES})
-        mapa.Atualizar(unsigned(id), &CResultadosView::OnAtualizarSemMudar);
+    for (unsigned id : kComandosEstadoMantido) mapa.Atualizar(id, &CResultadosView::OnAtualizarSemMudar);
 }
 
 CResultadosView::~CResultadosView() = default;
@@ -60,19 +61,7 @@ void CResultadosView::OnInitialUpdate() {
     m_pDoc = dynamic_cast<CQuorimexDoc*>(GetDocument());
     CFormView::OnInitialUpdate();
 
-    // The title: Arial bold, 12 pixels high, on the pale yellow brush.
-    m_brTitulo.CreateSolidBrush(kCorTitulo);
-    m_fontTitulo.CreateFont(-12, 0, 0, 0, FW_BOLD, false, false, false, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    if (QWidget* t = m_wndTitulo.GetWidget()) {
-        QFont f(QString::fromStdString(FamiliaReal("Arial")));
-        f.setPixelSize(12);
-        f.setBold(true);
-        t->setFont(f);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Window, QColor(GetRValue(kCorTitulo), GetGValue(kCorTitulo), GetBValue(kCorTitulo)));
-        t->setPalette(p);
-        t->setAutoFillBackground(true);
-    }
+    PrepararTitulo(m_wndTitulo, m_brTitulo, m_fontTitulo);
 
     m_grade.SetGridColor(GetSysColor(COLOR_INACTIVEBORDER));
     m_grade.SetColor18(GetSysColor(COLOR_WINDOW));
@@ -86,6 +75,21 @@ void CResultadosView::OnInitialUpdate() {
     if (QWidget* t = m_wndTitulo.GetWidget()) t->show();
     m_grade.setFocus(Qt::OtherFocusReason);
     OnSize(0, width(), height());
+}
+
+void CResultadosView::PrepararTitulo(CStatic& titulo, CBrush& brTitulo, CFont& fontTitulo) {
+    brTitulo.CreateSolidBrush(kCorTitulo);
+    fontTitulo.CreateFont(-12, 0, 0, 0, FW_BOLD, false, false, false, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    if (QWidget* t = titulo.GetWidget()) {
+        QFont f(QString::fromStdString(FamiliaReal("Arial")));
+        f.setPixelSize(12);
+        f.setBold(true);
+        t->setFont(f);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Window, QColor(GetRValue(kCorTitulo), GetGValue(kCorTitulo), GetBValue(kCorTitulo)));
+        t->setPalette(p);
+        t->setAutoFillBackground(true);
+    }
 }
 
 void CResultadosView::IniciarSpinCenario(int nCenario) {
@@ -127,9 +131,11 @@ void CResultadosView::OnActivateView(bool bActivate, CView* pActivateView, CView
 }
 
 // ---------------------------------------------------------------- commands
-void CResultadosView::ReenviarComando(unsigned nId) {
-    if (!m_pDoc || m_pDoc->GetViews().empty()) return;
-    auto* pPrimeira = dynamic_cast<CView*>(m_pDoc->GetViews().front());
+void CResultadosView::ReenviarComando(unsigned nId) { ReenviarAoEstudo(m_pDoc, nId); }
+
+void CResultadosView::ReenviarAoEstudo(CQuorimexDoc* pDoc, unsigned nId) {
+    if (!pDoc || pDoc->GetViews().empty()) return;
+    auto* pPrimeira = dynamic_cast<CView*>(pDoc->GetViews().front());
     if (!pPrimeira) return;
     if (CFrameWnd* f = pPrimeira->GetParentFrame()) f->PostMessage(WM_COMMAND, nId, 0);
 }
@@ -151,7 +157,11 @@ void CResultadosView::OnEditCopy() {
 }
 
 void CResultadosView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
-    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_cfFormato;
+    ResponderFormato(m_cfFormato, pNotificacao, pResultado);
+}
+
+void CResultadosView::ResponderFormato(const CHARFORMAT& cf, NMHDR* pNotificacao, long* pResultado) {
+    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = cf;
     if (pResultado) *pResultado = 1;
 }
 
