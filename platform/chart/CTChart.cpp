@@ -1,0 +1,465 @@
+#include "platform/chart/CTChart.h"
+
+#include "platform/Impressao.h"
+#include "platform/grid/CoresWindows.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QClipboard>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QTimer>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace paleta_grafico {
+namespace {
+// Sixteen colours far apart in hue and lightness; a bar never shares its colour with either
+// neighbour.
+constexpr std::uint32_t kPaleta[kCores] = {
+    cores::rgb(255, 0, 0),     cores::rgb(0, 128, 0),     cores::rgb(255, 255, 0),   cores::rgb(0, 0, 255),
+    cores::rgb(255, 255, 255), cores::rgb(128, 128, 128), cores::rgb(255, 0, 255),   cores::rgb(0, 128, 128),
+    cores::rgb(0, 0, 128),     cores::rgb(128, 0, 0),     cores::rgb(0, 255, 0),     cores::rgb(128, 0, 128),
+    cores::rgb(192, 192, 192), cores::rgb(0, 255, 255),   cores::rgb(255, 128, 0),   cores::rgb(128, 128, 0),
+};
+} // namespace
+
+std::uint32_t Cor(long nIndice) {
+    long n = nIndice % kCores;
+    if (n < 0) n += kCores;
+    return kPaleta[n];
+}
+} // namespace paleta_grafico
+
+// ====================================================================== sub-objects
+bool CTChartSeries::IsValid() const { return m_pGrafico && m_pGrafico->SerieEm(m_nIndice); }
+
+long CTChartSeries::AddValue(double y, const std::string& rotulo, std::uint32_t cor) {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    if (!s) return -1;
+    return AddXY(double(s->pontos.size()), y, rotulo, cor);
+}
+
+long CTChartSeries::AddXY(double x, double y, const std::string& rotulo, std::uint32_t cor) {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    if (!s) return -1;
+    s->pontos.push_back({x, y, rotulo, cor});
+    m_pGrafico->Alterado();
+    return long(s->pontos.size()) - 1;
+}
+
+void CTChartSeries::Clear() {
+    if (auto* s = m_pGrafico->SerieEm(m_nIndice)) {
+        s->pontos.clear();
+        m_pGrafico->Alterado();
+    }
+}
+
+long CTChartSeries::GetCount() const {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    return s ? long(s->pontos.size()) : 0;
+}
+
+double CTChartSeries::GetXValue(long n) const {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    return s && n >= 0 && n < long(s->pontos.size()) ? s->pontos[std::size_t(n)].x : 0.0;
+}
+
+double CTChartSeries::GetYValue(long n) const {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    return s && n >= 0 && n < long(s->pontos.size()) ? s->pontos[std::size_t(n)].y : 0.0;
+}
+
+std::uint32_t CTChartSeries::GetPointColor(long n) const { return m_pGrafico->CorPonto(m_nIndice, n); }
+
+void CTChartSeries::SetTitle(const std::string& titulo) {
+    if (auto* s = m_pGrafico->SerieEm(m_nIndice)) {
+        s->titulo = titulo;
+        m_pGrafico->Alterado();
+    }
+}
+
+std::string CTChartSeries::GetTitle() const {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    return s ? s->titulo : std::string();
+}
+
+long CTChartSeries::GetKind() const {
+    auto* s = m_pGrafico->SerieEm(m_nIndice);
+    return s ? s->nTipo : -1;
+}
+
+void CTChartStrings::Clear() {
+    m_pGrafico->m_estado.titulo.clear();
+    m_pGrafico->Alterado();
+}
+
+long CTChartStrings::Add(const std::string& linha) {
+    m_pGrafico->m_estado.titulo.push_back(linha);
+    m_pGrafico->Alterado();
+    return long(m_pGrafico->m_estado.titulo.size()) - 1;
+}
+
+long CTChartStrings::GetCount() const { return long(m_pGrafico->m_estado.titulo.size()); }
+
+std::string CTChartStrings::GetItem(long n) const {
+    const auto& t = m_pGrafico->m_estado.titulo;
+    return n >= 0 && n < long(t.size()) ? t[std::size_t(n)] : std::string();
+}
+
+void CTChartFont::SetBold(bool b) {
+    m_pGrafico->m_estado.bTituloNegrito = b;
+    m_pGrafico->Alterado();
+}
+bool CTChartFont::GetBold() const { return m_pGrafico->m_estado.bTituloNegrito; }
+
+// Sizes out of reason (a stored form, a caller's slip) are kept within what a page can show.
+static long PontosValidos(long n) { return std::clamp(n, 1L, 200L); }
+
+void CTChartFont::SetSize(long n) {
+    m_pGrafico->m_estado.nTituloPontos = PontosValidos(n);
+    m_pGrafico->Alterado();
+}
+long CTChartFont::GetSize() const { return m_pGrafico->m_estado.nTituloPontos; }
+
+void CTChartTextFont::SetSize(long n) {
+    m_pGrafico->m_estado.nLegendaEixoPontos = PontosValidos(n);
+    m_pGrafico->Alterado();
+}
+long CTChartTextFont::GetSize() const { return m_pGrafico->m_estado.nLegendaEixoPontos; }
+
+void CTChartAxisTitle::SetCaption(const std::string& texto) {
+    m_pGrafico->m_estado.legendaEixo = texto;
+    m_pGrafico->Alterado();
+}
+std::string CTChartAxisTitle::GetCaption() const { return m_pGrafico->m_estado.legendaEixo; }
+
+void CTChartAxis::SetVisible(bool b) {
+    m_pGrafico->m_estado.bEixoValoresVisivel = b;
+    m_pGrafico->Alterado();
+}
+bool CTChartAxis::GetVisible() const { return m_pGrafico->m_estado.bEixoValoresVisivel; }
+
+void CTChartGradient::SetVisible(bool b) {
+    m_pGrafico->m_estado.bGradiente = b;
+    m_pGrafico->Alterado();
+}
+void CTChartGradient::SetStartColor(std::uint32_t cor) {
+    m_pGrafico->m_estado.corInicio = cor & 0xFFFFFF;
+    m_pGrafico->Alterado();
+}
+void CTChartGradient::SetEndColor(std::uint32_t cor) {
+    m_pGrafico->m_estado.corFim = cor & 0xFFFFFF;
+    m_pGrafico->Alterado();
+}
+void CTChartGradient::SetKind(long n) {
+    m_pGrafico->m_estado.nTipoGradiente = n;
+    m_pGrafico->Alterado();
+}
+
+void CTChartPart1::SetFlag30(bool b) { m_pGrafico->m_bFlag30 = b; }
+void CTChartPart15::SetFlag17(bool b) { m_pGrafico->m_bFlag17 = b; }
+
+bool CTChartExport::CopyToClipboard(bool) {
+    QClipboard* c = QApplication::clipboard();
+    if (!c) return false;
+    QImage img = m_pGrafico->Imagem();
+    if (img.isNull()) return false;
+    c->setImage(img);
+    return true;
+}
+
+void CTChartPrinter::PrintToDC(CDC& dc, int l, int t, int r, int b) { m_pGrafico->DrawToDC(dc, l, t, r, b); }
+
+void CTChartPrinter::SetMargins(int l, int t, int r, int b) {
+    auto pc = [](int n) { return std::clamp(n, 0, 45); };
+    m_pGrafico->m_estado.margensImpressao = QMargins(pc(l), pc(t), pc(r), pc(b));
+}
+
+// ====================================================================== the chart
+CTChart::CTChart(QWidget* pai) : QChartView(pai) {
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setChart(new QChart);
+    Montar(*chart());
+}
+
+CTChart::~CTChart() = default;
+
+void CTChart::SetAutoRepaint(bool b) {
+    m_bAutoRepaint = b;
+    if (b) Atualizar();
+}
+
+long CTChart::AddSeries(long nTipo) {
+    m_estado.series.push_back({nTipo, {}, {}});
+    Alterado();
+    return long(m_estado.series.size()) - 1;
+}
+
+void CTChart::RemoveAllSeries() {
+    m_estado.series.clear();
+    Alterado();
+}
+
+std::uint32_t CTChart::CorPonto(long nSerie, long nPonto) const {
+    const Serie* s = SerieEm(nSerie);
+    if (!s || nPonto < 0 || nPonto >= long(s->pontos.size())) return 0;
+    std::uint32_t c = s->pontos[std::size_t(nPonto)].cor;
+    if (c != CTChartSeries::kColorAuto) return c & 0xFFFFFF;
+    // A line is drawn in one colour, its series'; bars each in their own.
+    return paleta_grafico::Cor(s->nTipo == 5 ? nPonto : nSerie);
+}
+
+void CTChart::Alterado() {
+    if (m_bPendente) return;
+    m_bPendente = true;
+    // Many changes in a row draw once, when control is back in the event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (m_bPendente && m_bAutoRepaint) Atualizar();
+    });
+}
+
+void CTChart::Atualizar() {
+    m_bPendente = false;
+    Montar(*chart());
+}
+
+std::string CTChart::TituloTexto() const {
+    std::string t;
+    for (const auto& l : m_estado.titulo) t += (t.empty() ? "" : "\n") + l;
+    return t;
+}
+
+void CTChart::Montar(QChart& g) const {
+    const Estado& e = m_estado;
+    g.removeAllSeries();
+    for (QAbstractAxis* a : g.axes()) {
+        g.removeAxis(a);
+        delete a;
+    }
+    g.setTitle(QString::fromStdString(TituloTexto()));
+    QFont ft("Arial");
+    ft.setPointSize(int(e.nTituloPontos));
+    ft.setBold(e.bTituloNegrito);
+    g.setTitleFont(ft);
+    g.setTitleBrush(QBrush(Qt::black));
+    g.setMargins(QMargins(4, 4, 4, 4));
+    g.setBackgroundRoundness(0);
+    if (e.bGradiente) {
+        QLinearGradient gr(0, 0, e.nTipoGradiente == 1 ? 1 : 0, e.nTipoGradiente == 1 ? 0 : 1);
+        gr.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gr.setColorAt(0, cores::paraQt(e.corInicio));
+        gr.setColorAt(1, cores::paraQt(e.corFim));
+        g.setBackgroundBrush(gr);
+    } else {
+        g.setBackgroundBrush(Qt::white);
+    }
+    // The plot itself stays white so that the series and grid lines read on any gradient.
+    g.setPlotAreaBackgroundBrush(Qt::white);
+    g.setPlotAreaBackgroundVisible(true);
+    g.legend()->setAlignment(Qt::AlignBottom);
+    QFont fl("Arial");
+    fl.setPointSize(8);
+    g.legend()->setFont(fl);
+    g.legend()->setBackgroundVisible(true);
+    g.legend()->setBrush(QColor(255, 255, 255, 220));
+    g.legend()->setPen(QPen(Qt::NoPen));
+
+    QFont fe("Arial");
+    fe.setPointSize(int(e.nLegendaEixoPontos));
+    QFont fr("Arial");
+    fr.setPointSize(8);
+    auto* eixoY = new QValueAxis;
+    eixoY->setTitleText(QString::fromStdString(e.legendaEixo));
+    eixoY->setTitleFont(fe);
+    eixoY->setLabelsFont(fr);
+    eixoY->setLabelFormat("%.0f");
+    eixoY->setVisible(e.bEixoValoresVisivel);
+    g.addAxis(eixoY, Qt::AlignLeft);
+
+    bool bBarras = std::any_of(e.series.begin(), e.series.end(), [](const Serie& s) { return s.nTipo == 5; });
+    double yMin = 0, yMax = 0;
+    bool bTemY = false;
+    auto incluirY = [&](double y) {
+        if (!std::isfinite(y)) return;
+        if (!bTemY) yMin = yMax = y;
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+        bTemY = true;
+    };
+
+    if (bBarras) {
+        // Bars stacked by colour: each point's value stands in the set of its colour and 0 in
+        // the others, so every bar is drawn in the colour chosen for it.
+        long nPontos = 0;
+        for (const Serie& s : e.series)
+            if (s.nTipo == 5) nPontos = std::max(nPontos, long(s.pontos.size()));
+        auto* barras = new QStackedBarSeries;
+        barras->setBarWidth(0.8);
+        std::map<std::uint32_t, QBarSet*> conjuntos;
+        std::vector<std::uint32_t> ordem;
+        for (long si = 0; si < long(e.series.size()); ++si) {
+            const Serie& s = e.series[std::size_t(si)];
+            if (s.nTipo != 5) continue;
+            for (long i = 0; i < long(s.pontos.size()); ++i) {
+                std::uint32_t c = CorPonto(si, i);
+                if (!conjuntos.count(c)) {
+                    conjuntos[c] = nullptr;
+                    ordem.push_back(c);
+                }
+            }
+        }
+        std::map<std::uint32_t, QList<qreal>> valores;
+        for (std::uint32_t c : ordem) valores[c] = QList<qreal>(nPontos, 0.0);
+        for (long si = 0; si < long(e.series.size()); ++si) {
+            const Serie& s = e.series[std::size_t(si)];
+            if (s.nTipo != 5) continue;
+            for (long i = 0; i < long(s.pontos.size()); ++i) {
+                double y = s.pontos[std::size_t(i)].y;
+                valores[CorPonto(si, i)][i] += std::isfinite(y) ? y : 0.0;
+                incluirY(y);
+            }
+        }
+        for (std::uint32_t c : ordem) {
+            auto* b = new QBarSet(QString());
+            b->append(valores[c]);
+            b->setColor(cores::paraQt(c));
+            b->setBorderColor(Qt::transparent);
+            b->setPen(QPen(Qt::NoPen));
+            barras->append(b);
+        }
+        g.addSeries(barras);
+        auto* eixoX = new QBarCategoryAxis;
+        QStringList rotulos;
+        bool bRotulos = false;
+        const Serie* primeira = nullptr;
+        for (const Serie& s : e.series)
+            if (s.nTipo == 5 && !primeira) primeira = &s;
+        for (long i = 0; i < nPontos; ++i) {
+            QString r;
+            if (primeira && i < long(primeira->pontos.size())) r = QString::fromStdString(primeira->pontos[std::size_t(i)].rotulo);
+            bRotulos = bRotulos || !r.isEmpty();
+            rotulos << (r.isEmpty() ? QString::number(i + 1) : r);
+        }
+        eixoX->append(rotulos);
+        eixoX->setLabelsFont(fr);
+        // Numbers under a few bars help; under hundreds they are a smear.
+        eixoX->setLabelsVisible(bRotulos || nPontos <= 40);
+        eixoX->setGridLineVisible(false);
+        g.addAxis(eixoX, Qt::AlignBottom);
+        barras->attachAxis(eixoX);
+        barras->attachAxis(eixoY);
+        g.legend()->setVisible(false);
+    }
+
+    auto* eixoX = bBarras ? nullptr : new QValueAxis;
+    double xMin = 0, xMax = 0;
+    bool bTemX = false;
+    if (eixoX) {
+        eixoX->setLabelsFont(fr);
+        g.addAxis(eixoX, Qt::AlignBottom);
+    }
+    bool bLegenda = false;
+    for (long si = 0; si < long(e.series.size()); ++si) {
+        const Serie& s = e.series[std::size_t(si)];
+        if (s.nTipo == 5 || !eixoX) continue;
+        auto* l = new QLineSeries;
+        l->setName(QString::fromStdString(s.titulo));
+        bLegenda = bLegenda || !s.titulo.empty();
+        QList<QPointF> pts;
+        pts.reserve(qsizetype(s.pontos.size()));
+        for (const Ponto& p : s.pontos) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            pts.append(QPointF(p.x, p.y));
+            incluirY(p.y);
+            if (!bTemX) xMin = xMax = p.x;
+            xMin = std::min(xMin, p.x);
+            xMax = std::max(xMax, p.x);
+            bTemX = true;
+        }
+        l->replace(pts);
+        QPen caneta(cores::paraQt(paleta_grafico::Cor(si)));
+        caneta.setWidthF(2);
+        l->setPen(caneta);
+        l->setPointsVisible(pts.size() <= 60);
+        g.addSeries(l);
+        l->attachAxis(eixoX);
+        l->attachAxis(eixoY);
+    }
+    if (eixoX) {
+        if (!bTemX) xMax = xMin + 1;
+        if (xMax == xMin) {
+            xMin -= 1;
+            xMax += 1;
+        }
+        eixoX->setRange(xMin, xMax);
+        // Whole years on the axis: one tick per year while they fit, else a round step.
+        double span = xMax - xMin;
+        eixoX->setLabelFormat("%.0f");
+        if (span <= 20 && std::floor(span) == span) {
+            eixoX->setTickCount(int(span) + 1);
+        } else {
+            eixoX->setTickType(QValueAxis::TicksDynamic);
+            double passo = std::max(1.0, std::ceil(span / 10.0 / 5.0) * 5.0);
+            eixoX->setTickAnchor(std::ceil(xMin));
+            eixoX->setTickInterval(passo);
+        }
+        g.legend()->setVisible(bLegenda);
+    }
+    if (!bTemY) yMax = 1;
+    if (bBarras) yMin = std::min(0.0, yMin);
+    if (yMax == yMin) {
+        yMax += std::max(1.0, std::abs(yMax) * 0.1);
+        if (!bBarras) yMin -= std::max(1.0, std::abs(yMin) * 0.1);
+    }
+    eixoY->setRange(yMin, yMax);
+    eixoY->applyNiceNumbers();
+    for (QLegendMarker* m : g.legend()->markers())
+        if (m->label().isEmpty()) m->setVisible(false);
+}
+
+void CTChart::Desenhar(QPainter& p, const QRectF& alvo, double dPpp, const QMargins& margens) const {
+    if (alvo.width() <= 0 || alvo.height() <= 0) return;
+    QRectF r = alvo.adjusted(alvo.width() * margens.left() / 100.0, alvo.height() * margens.top() / 100.0,
+                             -alvo.width() * margens.right() / 100.0, -alvo.height() * margens.bottom() / 100.0);
+    double escala = dPpp > 0 ? dPpp / 96.0 : 1.0;
+    QGraphicsScene cena;
+    auto* g = new QChart;
+    cena.addItem(g);
+    Montar(*g);
+    QRectF logico(0, 0, r.width() / escala, r.height() / escala);
+    g->setGeometry(logico);
+    cena.setSceneRect(logico);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    cena.render(&p, r, logico);
+    p.restore();
+}
+
+void CTChart::DrawToDC(CDC& dc, int l, int t, int r, int b) {
+    QPainter* p = dc.Painter();
+    if (!p) return;
+    QRectF alvo = QRectF(QPointF(l, t), QPointF(r, b)).normalized();
+    Desenhar(*p, alvo, dc.GetDeviceCaps(LOGPIXELSX), dc.IsPrinting() ? m_estado.margensImpressao : QMargins());
+}
+
+QImage CTChart::Imagem(QSize tamanho) const {
+    if (tamanho.isEmpty()) tamanho = size();
+    if (tamanho.isEmpty()) tamanho = QSize(640, 480);
+    QImage img(tamanho, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Desenhar(p, QRectF(QPointF(0, 0), QSizeF(tamanho)), 96.0);
+    return img;
+}
