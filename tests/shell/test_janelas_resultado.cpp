@@ -15,6 +15,8 @@
 #include "results/CCustosTView.h"
 #include "results/CDepreciacaoContabil.h"
 #include "results/CFluxoView.h"
+#include "results/CParettoCView.h"
+#include "results/CParettoRView.h"
 #include "results/CReceitasView.h"
 #include "results/CTabelaRossDlg.h"
 #include "model/TitulosMotor.h"
@@ -149,6 +151,10 @@ TEST_F(JanelasResultado, EachResultWindowOpensFromItsCommandAfterCalcular) {
          [](CView* v) { return dynamic_cast<CDepreciacaoContabil*>(v) != nullptr; }},
         {ID_AVALIACAO_FLUXO_CAIXA, &CQuorimexDoc::m_pFrameFluxoCaixa,
          [](CView* v) { return dynamic_cast<CFluxoView*>(v) != nullptr; }},
+        {ID_PARETTO_CUSTOS, &CQuorimexDoc::m_pFrameParettoCustos,
+         [](CView* v) { return dynamic_cast<CParettoCView*>(v) != nullptr; }},
+        {ID_PARETTO_RECEITAS, &CQuorimexDoc::m_pFrameParettoReceitas,
+         [](CView* v) { return dynamic_cast<CParettoRView*>(v) != nullptr; }},
     };
     Calcular();
     ASSERT_EQ(m_pDoc->m_pEstudo->bCalculado, 1);
