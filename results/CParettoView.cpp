@@ -248,6 +248,7 @@ void CParettoView::ExecutarPareto(long nUltima, long nColuna, double dTotal, dou
         m_grade.SetColSel(nColuna);
         m_grade.SetSort(CMSHFlexGrid::SORT_CUSTOM);
     }
+    m_dTotal = dTotal;
     m_grade.SetCellText(nUltima + 1, nColuna, FormatarValor(dTotal, 0));
 
     CTChartSeries serie1 = m_grafico1.GetSeries(0);

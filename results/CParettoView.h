@@ -78,6 +78,7 @@ public:
     int m_nCenario = 0;            // 0..6; starts at the study's and is never written back
     int m_nColunaOrdem = 0;        // the column whose values order the rows
     long m_nAlturaLinhaGrade = 0;  // twips: the normal row height, read at set-up
+    double m_dTotal = 0.0;         // the total of the last pass, before its text cuts it
     // The printout's cut into row pages and column bands (the chart page follows them).
     CorteGrade m_corte{kColunasFixas};
 
