@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ void Estudo(EstudoTeste& e) {
 
 template <class V>
 class Pareto : public ::testing::Test {
-protected:
+public:
     void TearDown() override { Fechar(); }
 
     V* Abrir(const std::function<void(EstudoTeste&)>& monta = Estudo) {
@@ -310,6 +311,41 @@ TEST_F(ParetoReceitas, CopiesTheGridTextOrTheFocusedChartsPicture) {
     if (!view->m_grafico2.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
     view->OnCmdMsg(ID_EDIT_COPY, CN_COMMAND, nullptr, nullptr, nullptr);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// Both windows as drawn: the title on its pale yellow, the fixed cells in their blue, and the
+// first charted row's cell in its bar's colour somewhere in the chart. With QRX_CAPTURAS set
+// to a folder the pictures are written there.
+template <class V>
+void VerificarDesenho(Pareto<V>& t, const char* szArquivo) {
+    QWidget* w = t.frame->GetWidget();
+    w->resize(1000, 760);
+    w->show();
+    QApplication::processEvents();
+    const QImage img = w->grab().toImage();
+    if (const QByteArray pasta = qgetenv("QRX_CAPTURAS"); !pasta.isEmpty())
+        img.save(QDir(QString::fromLocal8Bit(pasta)).filePath(szArquivo));
+    const int nAbaixoDaGrade = t.view->m_grade.geometry().bottom() + 4;
+    auto tem = [&](COLORREF cor, int yDe) {
+        const QRgb rgb = qRgb(GetRValue(cor), GetGValue(cor), GetBValue(cor));
+        for (int y = yDe; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == (rgb & 0xFFFFFF)) return true;
+        return false;
+    };
+    EXPECT_TRUE(tem(CParettoView::kCorTitulo, 0));
+    EXPECT_TRUE(tem(CParettoView::kCorFixas, 0));
+    EXPECT_TRUE(tem(t.view->m_grafico1.GetSeries(0).GetPointColor(0), nAbaixoDaGrade));
+}
+
+TEST_F(ParetoCustos, TheDrawnWindowShowsGridAndCharts) {
+    ASSERT_NE(Abrir(), nullptr);
+    VerificarDesenho(*this, "pareto_custos.png");
+}
+
+TEST_F(ParetoReceitas, TheDrawnWindowShowsGridAndCharts) {
+    ASSERT_NE(Abrir(), nullptr);
+    VerificarDesenho(*this, "pareto_receitas.png");
 }
 
 } // namespace
