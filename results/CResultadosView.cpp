@@ -19,6 +19,9 @@ const unsigned CResultadosView::kComandosReenviados[17] = {
     ID_AVALIACAO_FLUXO_CAIXA,    ID_FERRAMENTAS_RECEITAS,
 };
 
+const unsigned CResultadosView::kComandosEstadoMantido[4] = {ID_VARIACAO_PRODUTOS, ID_VARIACAO_INSUMOS_PRINCIPAIS,
+                                                             ID_VARIACAO_DEMAIS_INSUMOS, ID_REEDICAO_EXISTENTES};
+
 CResultadosView::CResultadosView() : CFormView(IDD) {
     auto mapa = MapaDe(this);
     mapa.Comando(ID_FILE_PRINT, &CResultadosView::OnFilePrint)
@@ -29,9 +32,7 @@ CResultadosView::CResultadosView() : CFormView(IDD) {
         .NotificacaoDados(NF_APLICAR_FORMATO, ID_FORMATACAO, &CResultadosView::OnAplicarFormato)
         .NotificacaoDados(UDN_DELTAPOS, IDC_SPIN_CENARIO, &CResultadosView::OnDeltaposSpinCenario);
     for (unsigned id : kComandosReenviados) mapa.Comando(id, [this, id] { ReenviarComando(id); });
-    for (unsigned id : {ID_VARIACAO_PRODUTOS, ID_VARIACAO_INSUMOS_PRINCIPAIS, ID_VARIACAO_DEMAIS_INSUMOS,
-                        ID_REEDICAO_EXISTENTES})
-        mapa.Atualizar(unsigned(id), &CResultadosView::OnAtualizarSemMudar);
+    for (unsigned id : kComandosEstadoMantido) mapa.Atualizar(id, &CResultadosView::OnAtualizarSemMudar);
 }
 
 CResultadosView::~CResultadosView() = default;
@@ -127,9 +128,11 @@ void CResultadosView::OnActivateView(bool bActivate, CView* pActivateView, CView
 }
 
 // ---------------------------------------------------------------- commands
-void CResultadosView::ReenviarComando(unsigned nId) {
-    if (!m_pDoc || m_pDoc->GetViews().empty()) return;
-    auto* pPrimeira = dynamic_cast<CView*>(m_pDoc->GetViews().front());
+void CResultadosView::ReenviarComando(unsigned nId) { ReenviarAoEstudo(m_pDoc, nId); }
+
+void CResultadosView::ReenviarAoEstudo(CQuorimexDoc* pDoc, unsigned nId) {
+    if (!pDoc || pDoc->GetViews().empty()) return;
+    auto* pPrimeira = dynamic_cast<CView*>(pDoc->GetViews().front());
     if (!pPrimeira) return;
     if (CFrameWnd* f = pPrimeira->GetParentFrame()) f->PostMessage(WM_COMMAND, nId, 0);
 }

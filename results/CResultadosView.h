@@ -33,6 +33,10 @@ public:
 
     // The seventeen study commands a result view hands to the study window.
     static const unsigned kComandosReenviados[17];
+    // Four of them whose update question is answered with the state left as it is.
+    static const unsigned kComandosEstadoMantido[4];
+    // A study command posted to the study window (the parent frame of the document's first view).
+    static void ReenviarAoEstudo(CQuorimexDoc* pDoc, unsigned nId);
 
     // The scenario rule of the spin: one step down for iDelta <= 0 while s > 0, one step up for
     // iDelta > 0 while s < 6, otherwise nothing. True when s changed.

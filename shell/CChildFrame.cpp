@@ -16,6 +16,7 @@
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
 #include "results/CCalculoCGView.h"
+#include "results/CGaleriaGraficos.h"
 #include "results/CCapProcessarView.h"
 #include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
@@ -146,7 +147,7 @@ const CRuntimeClass* const kCCalculoCGView = RUNTIME_CLASS(CCalculoCGView);
 const CRuntimeClass* const kCDepreciacaoContabil = RUNTIME_CLASS(CDepreciacaoContabil);
 const CRuntimeClass* const kCFluxoView = RUNTIME_CLASS(CFluxoView);
 const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
-const CRuntimeClass* const kCGaleriaGraficos = nullptr;
+const CRuntimeClass* const kCGaleriaGraficos = RUNTIME_CLASS(CGaleriaGraficos);
 const Acao kAguardando; // a dialog that does not exist yet
 
 std::vector<Comando> MontarTabela() {

@@ -22,15 +22,19 @@
 #include <cmath>
 #include <map>
 
+namespace {
+constexpr double kLarguraMinima = 520;
+} // namespace
+
 namespace paleta_grafico {
 namespace {
-// Sixteen colours far apart in hue and lightness; a bar never shares its colour with either
-// neighbour.
+// Sixteen colours far apart in hue and lightness, each dark or strong enough to read on the
+// white plot; a bar never shares its colour with either neighbour.
 constexpr std::uint32_t kPaleta[kCores] = {
-    cores::rgb(255, 0, 0),     cores::rgb(0, 128, 0),     cores::rgb(255, 255, 0),   cores::rgb(0, 0, 255),
-    cores::rgb(255, 255, 255), cores::rgb(128, 128, 128), cores::rgb(255, 0, 255),   cores::rgb(0, 128, 128),
-    cores::rgb(0, 0, 128),     cores::rgb(128, 0, 0),     cores::rgb(0, 255, 0),     cores::rgb(128, 0, 128),
-    cores::rgb(192, 192, 192), cores::rgb(0, 255, 255),   cores::rgb(255, 128, 0),   cores::rgb(128, 128, 0),
+    cores::rgb(220, 20, 20),   cores::rgb(0, 128, 0),     cores::rgb(20, 60, 220),   cores::rgb(255, 140, 0),
+    cores::rgb(160, 0, 160),   cores::rgb(0, 150, 150),   cores::rgb(128, 0, 0),     cores::rgb(110, 110, 110),
+    cores::rgb(218, 165, 32),  cores::rgb(0, 0, 110),     cores::rgb(120, 200, 0),   cores::rgb(255, 90, 170),
+    cores::rgb(90, 50, 20),    cores::rgb(0, 170, 230),   cores::rgb(128, 128, 0),   cores::rgb(40, 40, 40),
 };
 } // namespace
 
@@ -190,8 +194,9 @@ void CTChartPrinter::SetMargins(int l, int t, int r, int b) {
 CTChart::CTChart(QWidget* pai) : QChartView(pai) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setChart(new QChart);
-    Montar(*chart());
+    auto* g = new QChart;
+    Montar(*g);
+    setChart(g);
 }
 
 CTChart::~CTChart() = default;
@@ -232,7 +237,12 @@ void CTChart::Alterado() {
 
 void CTChart::Atualizar() {
     m_bPendente = false;
-    Montar(*chart());
+    // A new chart each time: nothing of the previous drawing (axes, markers) can stay behind.
+    QChart* antigo = chart();
+    auto* novo = new QChart;
+    Montar(*novo);
+    setChart(novo);
+    delete antigo;
 }
 
 std::string CTChart::TituloTexto() const {
@@ -243,11 +253,6 @@ std::string CTChart::TituloTexto() const {
 
 void CTChart::Montar(QChart& g) const {
     const Estado& e = m_estado;
-    g.removeAllSeries();
-    for (QAbstractAxis* a : g.axes()) {
-        g.removeAxis(a);
-        delete a;
-    }
     g.setTitle(QString::fromStdString(TituloTexto()));
     QFont ft("Arial");
     ft.setPointSize(int(e.nTituloPontos));
@@ -272,9 +277,11 @@ void CTChart::Montar(QChart& g) const {
     QFont fl("Arial");
     fl.setPointSize(8);
     g.legend()->setFont(fl);
+    // The legend on a pale box of its own, clear of the gradient and of the last x label.
     g.legend()->setBackgroundVisible(true);
-    g.legend()->setBrush(QColor(255, 255, 255, 220));
+    g.legend()->setBrush(QColor(255, 255, 255, 230));
     g.legend()->setPen(QPen(Qt::NoPen));
+    g.legend()->setContentsMargins(14, 0, 0, 0);
 
     QFont fe("Arial");
     fe.setPointSize(int(e.nLegendaEixoPontos));
@@ -403,18 +410,18 @@ void CTChart::Montar(QChart& g) const {
             xMin -= 1;
             xMax += 1;
         }
-        eixoX->setRange(xMin, xMax);
-        // Whole years on the axis: one tick per year while they fit, else a round step.
-        double span = xMax - xMin;
+        // Whole years on the axis, one tick a year while they fit, else a round step; a little
+        // room at both ends keeps the end points and their labels clear of the frame.
+        const double span = xMax - xMin;
+        const double passo = span <= 20 ? 1.0 : std::ceil(span / 10.0 / 5.0) * 5.0;
+        const double folga = std::max(0.25, span * 0.02);
+        eixoX->setRange(xMin - folga, xMax + folga);
         eixoX->setLabelFormat("%.0f");
-        if (span <= 20 && std::floor(span) == span) {
-            eixoX->setTickCount(int(span) + 1);
-        } else {
-            eixoX->setTickType(QValueAxis::TicksDynamic);
-            double passo = std::max(1.0, std::ceil(span / 10.0 / 5.0) * 5.0);
-            eixoX->setTickAnchor(std::ceil(xMin));
-            eixoX->setTickInterval(passo);
-        }
+        eixoX->setTickType(QValueAxis::TicksDynamic);
+        eixoX->setTickAnchor(std::ceil(xMin));
+        eixoX->setTickInterval(passo);
+        // Many or long names read best one under the other, beside the plot.
+        g.legend()->setAlignment(e.series.size() > 2 ? Qt::AlignRight : Qt::AlignBottom);
         g.legend()->setVisible(bLegenda);
     }
     if (!bTemY) yMax = 1;
@@ -434,6 +441,9 @@ void CTChart::Desenhar(QPainter& p, const QRectF& alvo, double dPpp, const QMarg
     QRectF r = alvo.adjusted(alvo.width() * margens.left() / 100.0, alvo.height() * margens.top() / 100.0,
                              -alvo.width() * margens.right() / 100.0, -alvo.height() * margens.bottom() / 100.0);
     double escala = dPpp > 0 ? dPpp / 96.0 : 1.0;
+    // A chart narrower than kLarguraMinima screen pixels is laid out at that width and drawn
+    // smaller, so that its title, axes and legend keep their room on a small page rectangle.
+    if (r.width() / escala < kLarguraMinima) escala = r.width() / kLarguraMinima;
     QGraphicsScene cena;
     auto* g = new QChart;
     cena.addItem(g);
