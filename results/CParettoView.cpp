@@ -5,6 +5,7 @@
 #include "platform/Fontes.h"
 #include "platform/core/Cp1252.h"
 #include "results/FontesImpressao.h"
+#include "results/ImpressaoGrade.h"
 #include "results/LayoutPagina.h"
 
 #include <QApplication>
@@ -324,29 +325,16 @@ bool CParettoView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinti
 
 void CParettoView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     pDC->SetMapMode(MM_LOMETRIC);
-    m_fontTexto.CreatePointFont(80, "Arial", pDC);
-    LOGFONT lf;
-    lf.lfFaceName = "Arial";
-    lf.lfHeight = 85;
-    lf.lfWeight = FW_BOLD;
-    m_fontNegrito.CreatePointFontIndirect(&lf, pDC);
+    CriarFontesGrade(pDC, m_fontTexto, m_fontNegrito);
     LOGFONT lt;
     lt.lfFaceName = "Arial";
     lt.lfHeight = 160;
     lt.lfWeight = FW_NORMAL;
     lt.lfUnderline = true;
     m_fontTituloGraficos.CreatePointFontIndirect(&lt, pDC);
-
-    m_pFonteAnterior = pDC->SelectObject(&m_fontTexto);
-    TEXTMETRIC tm;
-    pDC->GetTextMetrics(&tm);
-    const bool bEstudo = m_pDoc && m_pDoc->m_pEstudo;
-    const Retangulo r = bEstudo ? GetAreaImpressao(m_pDoc, pDC) : Retangulo{};
-    const Retangulo t = bEstudo ? GetAreaImpressao(m_pDoc, pDC, true) : Retangulo{};
     // One cut for the page count and every grid page. With no positive row there is no
     // grid page: the printout is the chart page alone.
-    m_corte.Cortar(m_grade, m_nLinhasDados, m_nColunasDados + 1, FontesImpressao::AlturaLinha(tm), r.top - r.bottom,
-                   t.right - t.left);
+    const Retangulo r = CortarGradeEstudo(m_corte, m_pDoc, pDC, m_fontTexto, m_grade, m_nLinhasDados, m_nColunasDados + 1);
     m_nAlturaLinha = m_corte.m_nAlturaLinha;
     m_nLinhasPorPagina = m_corte.m_nLinhasPagina;
     m_nPaginasLinhas = m_nLinhasDados > 0 ? m_corte.m_nPaginasLinhas : 0;
@@ -359,8 +347,6 @@ void CParettoView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
         pInfo->SetMinPage(1);
         pInfo->SetMaxPage(unsigned(m_nTotalPaginas));
     }
-    pDC->SelectObject(m_pFonteAnterior);
-    m_pFonteAnterior = nullptr;
 }
 
 void CParettoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
