@@ -3,6 +3,7 @@
 // lists that cannot be read, and the printout with its chart page.
 #include "results/CParettoCView.h"
 #include "results/CParettoRView.h"
+#include "results/CResultadosView.h"
 
 #include "support/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
@@ -311,6 +312,19 @@ TEST_F(ParetoReceitas, CopiesTheGridTextOrTheFocusedChartsPicture) {
     if (!view->m_grafico2.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
     view->OnCmdMsg(ID_EDIT_COPY, CN_COMMAND, nullptr, nullptr, nullptr);
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+}
+
+// Unlike the tabular result views, neither window takes a study command or answers the format
+// bar; each gives the help context of its own command.
+TEST_F(ParetoCustos, TakesNoStudyCommandAndNoFormatRequest) {
+    ASSERT_NE(Abrir(), nullptr);
+    for (unsigned nId : CResultadosView::kComandosReenviados)
+        EXPECT_FALSE(view->OnCmdMsg(nId, CN_COMMAND, nullptr, nullptr, nullptr)) << nId;
+    NMFORMATACAO nm{};
+    long nResultado = 0;
+    EXPECT_FALSE(view->OnCmdMsg(CResultadosView::ID_FORMATACAO, NF_OBTER_FORMATO, &nm, &nResultado, nullptr));
+    EXPECT_EQ(view->OnHelpHitTest(), 0x10000u + 32912u);
+    EXPECT_EQ(CParettoRView().OnHelpHitTest(), 0x10000u + 32900u);
 }
 
 // Both windows as drawn: the title on its pale yellow, the fixed cells in their blue, and the
