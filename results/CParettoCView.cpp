@@ -44,10 +44,10 @@ void CParettoCView::OnInitialUpdate() {
     TituloGrafico(m_grafico2, "Percentuais", 8);
     m_nColunaOrdem = COLUNA_VALOR;
     if (CarregarListas()) {
-        m_nFixos = Itens(m_pDoc->m_pCustosFixos);
-        m_nVariaveis = Itens(m_pDoc->m_pCustosVariaveis);
-        m_nInsumos = Itens(m_pDoc->m_pInsumosPrincipais);
-        m_nDemais = Itens(m_pDoc->m_pDemaisInsumos);
+        m_nFixos = Itens(m_pDoc->m_pCustosFixos, false);
+        m_nVariaveis = Itens(m_pDoc->m_pCustosVariaveis, false);
+        m_nInsumos = Itens(m_pDoc->m_pInsumosPrincipais, true);
+        m_nDemais = Itens(m_pDoc->m_pDemaisInsumos, true);
     }
     m_nLinhaTotal = m_bListas ? m_nFixos + m_nVariaveis + m_nInsumos + m_nDemais + NUM_TRIBUTOS + 1 : 0;
     IniciarTabela(kColunas, m_nColunas, m_nLinhaTotal - 1);

@@ -27,7 +27,7 @@ std::string CParettoRView::Titulo() const {
 void CParettoRView::OnInitialUpdate() {
     CParettoView::OnInitialUpdate();
     m_nColunaOrdem = COLUNA_VALOR;
-    m_nProdutos = CarregarListas() ? Itens(m_pDoc->m_pProdutos) : 0;
+    m_nProdutos = CarregarListas() ? Itens(m_pDoc->m_pProdutos, true) : 0;
     IniciarTabela(kColunas, m_nColunas, 3L * m_nProdutos);
 }
 

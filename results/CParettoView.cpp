@@ -159,8 +159,9 @@ bool CParettoView::CarregarListas() {
     return m_bListas;
 }
 
-int CParettoView::Itens(const CListaItens* pLista) {
-    return pLista ? std::clamp(pLista->GetSize(), 0, int(MAX_LINHAS_CENARIO)) : 0;
+int CParettoView::Itens(const CListaItens* pLista, bool bCenario) {
+    const int n = pLista ? std::max(pLista->GetSize(), 0) : 0;
+    return bCenario ? std::min(n, int(MAX_LINHAS_CENARIO)) : n;
 }
 
 void CParettoView::IniciarTabela(const Coluna* aColunas, int nColunas, long nItens) {

@@ -125,8 +125,9 @@ protected:
     // The study's lists through the document's checked load (m_bListas): what sizes the grid
     // is counted in what was loaded, never in the file's head.
     bool CarregarListas();
-    // A loaded list's items as the engine counts them (none without the list).
-    static int Itens(const CListaItens* pLista);
+    // A loaded list's items (none without the list); bCenario: a list with scenario rows
+    // (products, inputs), of which the engine keeps no more than its scenario tables hold.
+    static int Itens(const CListaItens* pLista, bool bCenario);
     // The rest of a derived view's set-up: the grid sized for nItens item rows and the total
     // row, the table built, or (lists not loaded) the access message once and no rows.
     void IniciarTabela(const Coluna* aColunas, int nColunas, long nItens);

@@ -21,7 +21,10 @@ void AbrirPareto(benchmark::State& state, long nLinhas) {
         CMDIChildWnd* frame = AbrirMoldura<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(V));
         V* v = frame ? dynamic_cast<V*>(frame->GetActiveView()) : nullptr;
         if (!v || v->m_grade.GetRows() != nLinhas + 2 || v->m_nLinhasDados == 0 || v->m_grafico1.GetSeries(0).GetCount() == 0)
+        {
             state.SkipWithError("grid not filled");
+            break;
+        }
         QApplication::processEvents(); // the first paint
         state.PauseTiming();
         if (frame) frame->DestroyWindow();
