@@ -299,6 +299,19 @@ TEST_F(ParetoCustos, PrintsTheGridPagesAndThenTheChartPage) {
     EXPECT_TRUE(EmOrdem(servico.Pagina(2), {"Diagrama de Paretto Custos - Cenário Básico", "Empreendimento:"}));
 }
 
+// The preview runs through every page, the chart page last, and the view knows it is open
+// only while it is.
+TEST_F(ParetoReceitas, PreviewRunsThroughTheGridPagesAndTheChartPage) {
+    PastaTemporaria pasta;
+    ImpressaoPdfTeste servico(pasta / "previa.pdf");
+    ImpressaoInstalada inst(&servico);
+    ASSERT_NE(Abrir(), nullptr);
+    view->OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr, nullptr);
+    EXPECT_EQ(view->m_bVisualizando, 0);
+    EXPECT_GE(view->m_nTotalPaginas, 2);
+    EXPECT_EQ(view->m_nTotalPaginas, view->m_nPaginasLinhas * view->m_nFaixas + 1);
+}
+
 // Copy: the grid's selection as text, or a chart's picture when the chart has the focus.
 TEST_F(ParetoReceitas, CopiesTheGridTextOrTheFocusedChartsPicture) {
     ASSERT_NE(Abrir(), nullptr);
