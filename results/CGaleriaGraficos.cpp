@@ -2,19 +2,16 @@
 
 #include "model/TiposDado.h"
 #include "model/TitulosMotor.h"
-#include "platform/Fontes.h"
 #include "platform/core/Cp1252.h"
 #include "results/CResultadosView.h"
 #include "results/LayoutPagina.h"
 
 #include <QLabel>
-#include <QPalette>
 
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-constexpr COLORREF kCorTitulo = RGB(250, 250, 219);
 // The chart on paper: 9 x 6 cm.
 constexpr int kLarguraGraficoTwips = 5102;
 constexpr int kAlturaGraficoTwips = 3401;
@@ -98,17 +95,8 @@ void CGaleriaGraficos::OnInitialUpdate() {
 
     // The title: Arial bold, 12 pixels high, on the pale yellow brush, as high as the combo
     // beside it so that the chart below never covers the combo's edge.
-    m_brTitulo.CreateSolidBrush(kCorTitulo);
-    m_fontTitulo.CreateFont(-12, 0, 0, 0, FW_BOLD, false, false, false, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    CResultadosView::PrepararTitulo(m_wndTitulo, m_brTitulo, m_fontTitulo);
     if (QWidget* t = m_wndTitulo.GetWidget()) {
-        QFont f(QString::fromStdString(FamiliaReal("Arial")));
-        f.setPixelSize(12);
-        f.setBold(true);
-        t->setFont(f);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Window, QColor(GetRValue(kCorTitulo), GetGValue(kCorTitulo), GetBValue(kCorTitulo)));
-        t->setPalette(p);
-        t->setAutoFillBackground(true);
         if (auto* l = qobject_cast<QLabel*>(t)) l->setAlignment(Qt::AlignCenter);
         if (QWidget* c = m_comboGrafico.GetWidget()) t->resize(t->width(), std::max(t->height(), c->height()));
     }
@@ -200,8 +188,7 @@ void CGaleriaGraficos::OnEditCopy() {
 }
 
 void CGaleriaGraficos::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
-    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_cfFormato;
-    if (pResultado) *pResultado = 1;
+    CResultadosView::ResponderFormato(m_cfFormato, pNotificacao, pResultado);
 }
 
 void CGaleriaGraficos::OnAplicarFormato(NMHDR*, long* pResultado) {

@@ -62,19 +62,7 @@ void CResultadosView::OnInitialUpdate() {
     m_pDoc = dynamic_cast<CQuorimexDoc*>(GetDocument());
     CFormView::OnInitialUpdate();
 
-    // The title: Arial bold, 12 pixels high, on the pale yellow brush.
-    m_brTitulo.CreateSolidBrush(kCorTitulo);
-    m_fontTitulo.CreateFont(-12, 0, 0, 0, FW_BOLD, false, false, false, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    if (QWidget* t = m_wndTitulo.GetWidget()) {
-        QFont f(QString::fromStdString(FamiliaReal("Arial")));
-        f.setPixelSize(12);
-        f.setBold(true);
-        t->setFont(f);
-        QPalette p = t->palette();
-        p.setColor(QPalette::Window, QColor(GetRValue(kCorTitulo), GetGValue(kCorTitulo), GetBValue(kCorTitulo)));
-        t->setPalette(p);
-        t->setAutoFillBackground(true);
-    }
+    PrepararTitulo(m_wndTitulo, m_brTitulo, m_fontTitulo);
 
     m_grade.SetGridColor(GetSysColor(COLOR_INACTIVEBORDER));
     m_grade.SetColor18(GetSysColor(COLOR_WINDOW));
@@ -88,6 +76,21 @@ void CResultadosView::OnInitialUpdate() {
     if (QWidget* t = m_wndTitulo.GetWidget()) t->show();
     m_grade.setFocus(Qt::OtherFocusReason);
     OnSize(0, width(), height());
+}
+
+void CResultadosView::PrepararTitulo(CStatic& titulo, CBrush& brTitulo, CFont& fontTitulo) {
+    brTitulo.CreateSolidBrush(kCorTitulo);
+    fontTitulo.CreateFont(-12, 0, 0, 0, FW_BOLD, false, false, false, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    if (QWidget* t = titulo.GetWidget()) {
+        QFont f(QString::fromStdString(FamiliaReal("Arial")));
+        f.setPixelSize(12);
+        f.setBold(true);
+        t->setFont(f);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Window, QColor(GetRValue(kCorTitulo), GetGValue(kCorTitulo), GetBValue(kCorTitulo)));
+        t->setPalette(p);
+        t->setAutoFillBackground(true);
+    }
 }
 
 void CResultadosView::IniciarSpinCenario(int nCenario) {
@@ -155,7 +158,11 @@ void CResultadosView::OnEditCopy() {
 }
 
 void CResultadosView::OnObterFormato(NMHDR* pNotificacao, long* pResultado) {
-    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = m_cfFormato;
+    ResponderFormato(m_cfFormato, pNotificacao, pResultado);
+}
+
+void CResultadosView::ResponderFormato(const CHARFORMAT& cf, NMHDR* pNotificacao, long* pResultado) {
+    if (pNotificacao) reinterpret_cast<NMFORMATACAO*>(pNotificacao)->cf = cf;
     if (pResultado) *pResultado = 1;
 }
 

@@ -37,6 +37,10 @@ public:
     static const unsigned kComandosEstadoMantido[4];
     // A study command posted to the study window (the parent frame of the document's first view).
     static void ReenviarAoEstudo(CQuorimexDoc* pDoc, unsigned nId);
+    // The title line of a result window: Arial bold, 12 pixels high, on the pale yellow brush.
+    static void PrepararTitulo(CStatic& titulo, CBrush& brTitulo, CFont& fontTitulo);
+    // The format bar's question answered with cf (answer 1).
+    static void ResponderFormato(const CHARFORMAT& cf, NMHDR* pNotificacao, long* pResultado);
 
     // The scenario rule of the spin: one step down for iDelta <= 0 while s > 0, one step up for
     // iDelta > 0 while s < 6, otherwise nothing. True when s changed.

@@ -4,8 +4,7 @@
 #include "platform/grid/CoresWindows.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSet>
+#include <QAreaSeries>
 #include <QChart>
 #include <QClipboard>
 #include <QGraphicsScene>
@@ -14,7 +13,6 @@
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QStackedBarSeries>
 #include <QTimer>
 #include <QValueAxis>
 
@@ -307,66 +305,50 @@ void CTChart::Montar(QChart& g) const {
     };
 
     if (bBarras) {
-        // Bars stacked by colour: each point's value stands in the set of its colour and 0 in
-        // the others, so every bar is drawn in the colour chosen for it.
-        long nPontos = 0;
-        for (const Serie& s : e.series)
-            if (s.nTipo == 5) nPontos = std::max(nPontos, long(s.pontos.size()));
-        auto* barras = new QStackedBarSeries;
-        barras->setBarWidth(0.8);
-        std::map<std::uint32_t, QBarSet*> conjuntos;
+        // One filled outline per colour: each of its bars is a rectangle on the zero line, the
+        // outline running along that line between them, so every bar shows in the colour chosen
+        // for it and a thousand bars are a few shapes, not a thousand items. Bar i stands at
+        // x = i + 1.
+        constexpr double kMeiaLargura = 0.4;
+        std::map<std::uint32_t, QList<QPointF>> contornos;
         std::vector<std::uint32_t> ordem;
+        long nPontos = 0;
         for (long si = 0; si < long(e.series.size()); ++si) {
             const Serie& s = e.series[std::size_t(si)];
             if (s.nTipo != 5) continue;
+            nPontos = std::max(nPontos, long(s.pontos.size()));
             for (long i = 0; i < long(s.pontos.size()); ++i) {
-                std::uint32_t c = CorPonto(si, i);
-                if (!conjuntos.count(c)) {
-                    conjuntos[c] = nullptr;
-                    ordem.push_back(c);
-                }
-            }
-        }
-        std::map<std::uint32_t, QList<qreal>> valores;
-        for (std::uint32_t c : ordem) valores[c] = QList<qreal>(nPontos, 0.0);
-        for (long si = 0; si < long(e.series.size()); ++si) {
-            const Serie& s = e.series[std::size_t(si)];
-            if (s.nTipo != 5) continue;
-            for (long i = 0; i < long(s.pontos.size()); ++i) {
-                double y = s.pontos[std::size_t(i)].y;
-                valores[CorPonto(si, i)][i] += std::isfinite(y) ? y : 0.0;
+                const double y = std::isfinite(s.pontos[std::size_t(i)].y) ? s.pontos[std::size_t(i)].y : 0.0;
+                const std::uint32_t c = CorPonto(si, i);
+                auto [it, bNovo] = contornos.try_emplace(c);
+                if (bNovo) ordem.push_back(c);
+                const double x = double(i + 1);
+                it->second << QPointF(x - kMeiaLargura, 0) << QPointF(x - kMeiaLargura, y) << QPointF(x + kMeiaLargura, y)
+                           << QPointF(x + kMeiaLargura, 0);
                 incluirY(y);
             }
         }
+        auto* eixoBarras = new QValueAxis;
+        eixoBarras->setLabelsFont(fr);
+        eixoBarras->setLabelFormat("%.0f");
+        eixoBarras->setRange(0.5, double(std::max(nPontos, 1L)) + 0.5);
+        eixoBarras->setTickType(QValueAxis::TicksDynamic);
+        eixoBarras->setTickAnchor(1);
+        eixoBarras->setTickInterval(nPontos <= 20 ? 1.0 : std::ceil(double(nPontos) / 10.0 / 5.0) * 5.0);
+        eixoBarras->setGridLineVisible(false);
+        g.addAxis(eixoBarras, Qt::AlignBottom);
         for (std::uint32_t c : ordem) {
-            auto* b = new QBarSet(QString());
-            b->append(valores[c]);
-            b->setColor(cores::paraQt(c));
-            b->setBorderColor(Qt::transparent);
-            b->setPen(QPen(Qt::NoPen));
-            barras->append(b);
+            auto* superior = new QLineSeries;
+            superior->replace(contornos[c]);
+            auto* area = new QAreaSeries(superior);
+            superior->setParent(area);
+            area->setColor(cores::paraQt(c));
+            area->setBorderColor(cores::paraQt(c));
+            area->setPen(QPen(Qt::NoPen));
+            g.addSeries(area);
+            area->attachAxis(eixoBarras);
+            area->attachAxis(eixoY);
         }
-        g.addSeries(barras);
-        auto* eixoX = new QBarCategoryAxis;
-        QStringList rotulos;
-        bool bRotulos = false;
-        const Serie* primeira = nullptr;
-        for (const Serie& s : e.series)
-            if (s.nTipo == 5 && !primeira) primeira = &s;
-        for (long i = 0; i < nPontos; ++i) {
-            QString r;
-            if (primeira && i < long(primeira->pontos.size())) r = QString::fromStdString(primeira->pontos[std::size_t(i)].rotulo);
-            bRotulos = bRotulos || !r.isEmpty();
-            rotulos << (r.isEmpty() ? QString::number(i + 1) : r);
-        }
-        eixoX->append(rotulos);
-        eixoX->setLabelsFont(fr);
-        // Numbers under a few bars help; under hundreds they are a smear.
-        eixoX->setLabelsVisible(bRotulos || nPontos <= 40);
-        eixoX->setGridLineVisible(false);
-        g.addAxis(eixoX, Qt::AlignBottom);
-        barras->attachAxis(eixoX);
-        barras->attachAxis(eixoY);
         g.legend()->setVisible(false);
     }
 
@@ -432,6 +414,8 @@ void CTChart::Montar(QChart& g) const {
     }
     eixoY->setRange(yMin, yMax);
     eixoY->applyNiceNumbers();
+    // Whole numbers unless the range is too small for them to tell the ticks apart.
+    eixoY->setLabelFormat(eixoY->max() - eixoY->min() < 5 ? "%.2f" : "%.0f");
     for (QLegendMarker* m : g.legend()->markers())
         if (m->label().isEmpty()) m->setVisible(false);
 }

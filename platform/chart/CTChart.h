@@ -199,7 +199,7 @@ class CTChart : public QChartView {
 public:
     // The class a form template names for a chart: the window's CTChart member takes the
     // template control's place (DDX_Control), as the grid does.
-    static constexpr const char* kClasseModelo = "TeeChart";
+    static constexpr const char* kClasseModelo = "Grafico";
 
     explicit CTChart(QWidget* pai = nullptr);
     ~CTChart() override;

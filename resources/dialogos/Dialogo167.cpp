@@ -14,8 +14,8 @@ ModeloDialogo Modelo167() {
         {1014, T::TextoCentro, "Diagrama de Paretto", 0, 0, 308, 10},
         {1013, T::UpDown, "", 308, 0, 11, 10, UDS_ARROWKEYS},
         {1004, T::Personalizado, "", 0, 10, 320, 115, WS_TABSTOP, "MSHFlexGrid"},
-        {1028, T::Personalizado, "", 0, 127, 159, 111, WS_TABSTOP, "TeeChart"},
-        {1029, T::Personalizado, "", 161, 127, 159, 111, WS_TABSTOP, "TeeChart"},
+        {1028, T::Personalizado, "", 0, 127, 159, 111, WS_TABSTOP, "Grafico"},
+        {1029, T::Personalizado, "", 161, 127, 159, 111, WS_TABSTOP, "Grafico"},
     };
     return m;
 }

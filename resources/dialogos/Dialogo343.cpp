@@ -14,7 +14,7 @@ ModeloDialogo Modelo343() {
         {1016, T::ComboLista, "", 0, 0, 150, 120, WS_TABSTOP},
         {1014, T::TextoCentro, "Renda Líquida - Cenário Básico", 150, 0, 238, 12},
         {1013, T::UpDown, "", 388, 0, 11, 12, UDS_ARROWKEYS},
-        {1028, T::Personalizado, "", 0, 12, 400, 248, WS_TABSTOP, "TeeChart"},
+        {1028, T::Personalizado, "", 0, 12, 400, 248, WS_TABSTOP, "Grafico"},
     };
     return m;
 }

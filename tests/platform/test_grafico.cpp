@@ -120,12 +120,14 @@ TEST(Grafico, CopyPutsThePictureOnTheClipboard) {
     CTChart g;
     g.resize(400, 300);
     g.AddSeries(5);
-    for (int i = 0; i < 5; ++i) g.GetSeries(0).AddValue(5 - i, "", kAuto);
+    for (int i = 0; i < 30; ++i) g.GetSeries(0).AddValue(30 - i, "", kAuto);
     QApplication::clipboard()->setText("antes");
     ASSERT_TRUE(g.GetExport().CopyToClipboard(true));
     QImage img = QApplication::clipboard()->image();
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.size(), QSize(400, 300));
+    const QByteArray pasta = qgetenv("QRX_CAPTURAS");
+    if (!pasta.isEmpty()) img.save(QString::fromLocal8Bit(pasta) + "/grafico_barras.png");
     // The first bar's colour is in the picture.
     QColor primeira = cores::paraQt(g.GetSeries(0).GetPointColor(0));
     bool achou = false;

@@ -107,10 +107,12 @@ protected:
         Doc().LiberarListas();
         std::filesystem::remove(estudo->Caminho());
     }
-    // One step of the view's spin, as an arrow press sends it; the notification's result.
-    static long Passo(CResultadosView& v, int iDelta) {
+    // One step of the view's spin (a result view or the gallery), as an arrow press sends it;
+    // the notification's result.
+    template <class V>
+    static long Passo(V& v, int iDelta) {
         NMUPDOWN nm{};
-        nm.hdr.idFrom = CResultadosView::IDC_SPIN_CENARIO;
+        nm.hdr.idFrom = V::IDC_SPIN_CENARIO;
         nm.hdr.code = UDN_DELTAPOS;
         nm.iDelta = iDelta;
         long resultado = -1;

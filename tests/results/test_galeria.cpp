@@ -2,6 +2,7 @@
 // series against the engine's rows, the scenario spin, lists that cannot be read, copy as a
 // picture, the printed page and the pictures of every chart.
 #include "EstudoResultados.h"
+#include "JanelaResultadoTeste.h"
 #include "model/TitulosMotor.h"
 #include "results/CGaleriaGraficos.h"
 #include "support/ImpressaoPdfTeste.h"
@@ -25,15 +26,6 @@ protected:
     static void Escolher(G& v, int n) {
         v.m_comboGrafico.SetCurSel(n);
         v.OnSelchangeGrafico();
-    }
-    static long Passo(G& v, int iDelta) {
-        NMUPDOWN nm{};
-        nm.hdr.idFrom = G::IDC_SPIN_CENARIO;
-        nm.hdr.code = UDN_DELTAPOS;
-        nm.iDelta = iDelta;
-        long resultado = -1;
-        v.OnDeltaposSpinCenario(&nm.hdr, &resultado);
-        return resultado;
     }
     // The chart n of scenario s as the engine's table gives it: each series' points (x, y).
     std::vector<std::vector<std::pair<double, double>>> Esperado(int n, int s) {
@@ -179,6 +171,16 @@ TEST_F(Galeria, ImpressaoDeUmaPaginaComOGrafico) {
                             "Disponibilidades de Capital de Giro", "Compra Insumos Principais"}))
         << t;
     EXPECT_NE(t.find("Valor"), std::string::npos);
+    // The preview draws the same page, the chart through its preview drawing.
+    {
+        ImpressaoInstalada instalada(&servico);
+        v->OnCmdMsg(ID_FILE_PRINT_PREVIEW, CN_COMMAND, nullptr, nullptr, nullptr);
+    }
+    EXPECT_EQ(v->m_bVisualizando, 0);
+    ImpressaoPdfTeste previa(servico.m_pdf + ".previa.pdf");
+    EXPECT_EQ(previa.Paginas(), 1);
+    EXPECT_TRUE(EmOrdem(previa.Pagina(1), {"Disponibilidades de Capital de Giro", "Empreendimento: Laticínio Serrano",
+                                           "Compra Insumos Principais"}));
     const QByteArray pasta = qgetenv("QRX_CAPTURAS");
     if (!pasta.isEmpty())
         Executar("pdftoppm -png -r 100 -singlefile '" + servico.m_pdf + "' '" + pasta.toStdString() + "/galeria_impressa'");
@@ -200,6 +202,35 @@ TEST_F(Galeria, GraficosDesenhados) {
         EXPECT_EQ(v->m_grafico.geometry().bottom(), v->height() - 1);
         EXPECT_EQ(v->m_grafico.geometry().top(), v->m_wndTitulo.GetWidget()->height());
     }
+}
+
+// The seventeen study commands go to the study window as from the result views; the four
+// variation commands keep their state on update.
+class GaleriaNoEstudo : public resultados_teste::JanelaResultado {};
+
+TEST_F(GaleriaNoEstudo, ComandosDoEstudoVaoParaAJanelaDoEstudo) {
+    ASSERT_NE(Abrir<G>(&CQuorimexDoc::m_pFrameGaleria), nullptr);
+    for (unsigned id : CResultadosView::kComandosReenviados) {
+        SCOPED_TRACE(id);
+        m_pEstudo->m_recebidos.clear();
+        ASSERT_TRUE(m_pResultado->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr, nullptr));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(m_pEstudo->m_recebidos, std::vector<unsigned>{id});
+    }
+    for (unsigned id : {32799u, 32868u, 32869u, 32877u}) {
+        SCOPED_TRACE(id);
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.m_bEnabled = false;
+        EXPECT_TRUE(ui.DoUpdate(m_pResultado));
+        EXPECT_FALSE(ui.m_bEnableChanged);
+    }
+    // The format bar's question is answered with Arial, and nothing is applied.
+    NMFORMATACAO nm;
+    long nResultado = 0;
+    ASSERT_TRUE(m_pResultado->OnCmdMsg(CResultadosView::ID_FORMATACAO, NF_OBTER_FORMATO, &nm, &nResultado, nullptr));
+    EXPECT_EQ(nResultado, 1);
+    EXPECT_STREQ(nm.cf.szFaceName, "Arial");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Relogio.h"
 #include "results/CAvaliacaoView.h"
 #include "results/CCalculoCGView.h"
+#include "results/CGaleriaGraficos.h"
 #include "results/CCapProcessarView.h"
 #include "results/CCenariosView.h"
 #include "results/CCustoManutencaoDlg.h"
@@ -155,6 +156,8 @@ TEST_F(JanelasResultado, EachResultWindowOpensFromItsCommandAfterCalcular) {
          [](CView* v) { return dynamic_cast<CParettoCView*>(v) != nullptr; }},
         {ID_PARETTO_RECEITAS, &CQuorimexDoc::m_pFrameParettoReceitas,
          [](CView* v) { return dynamic_cast<CParettoRView*>(v) != nullptr; }},
+        {ID_GRAFICOS_GALERIA, &CQuorimexDoc::m_pFrameGaleria,
+         [](CView* v) { return dynamic_cast<CGaleriaGraficos*>(v) != nullptr; }},
     };
     Calcular();
     ASSERT_EQ(m_pDoc->m_pEstudo->bCalculado, 1);
