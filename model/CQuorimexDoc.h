@@ -2,6 +2,7 @@
 // The study document: owns the study record, loads the item lists from the study file
 // while a window needs them, keeps the scenario tables of the engine and the study's
 // window slots, and opens and saves the study file.
+#include "model/Impostos.h"
 #include "model/ListaItens.h"
 #include "model/RegistroEstudo.h"
 #include "model/RegistroItem.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CFrameWnd;
 
@@ -130,6 +132,12 @@ public:
     // The year's net sales taxes and purchase credits of every product and input, in the
     // form the cash flow uses (bFluxoCaixa) or the working capital uses.
     double GetImpostosLiquidos(int nAno, bool bFluxoCaixa);
+    // Tax by tax, for the views that show each one: the sales taxes of every product in year
+    // nAno, and the purchase credits and import duty of every main and other input from the
+    // year's input costs adCustos (the caller's amounts: main inputs, then other inputs; an
+    // input without an amount counts none).
+    ImpostosVenda GetImpostosVendaAno(int nAno);
+    ImpostosCompra GetImpostosCompraAno(const std::vector<double>& adCustos);
 
     // The 17-row working capital and the 23-row cash flow of scenario nCenario (rows of
     // TitulosMotor.h); false while the lists are not loaded. Both apply the scenario.

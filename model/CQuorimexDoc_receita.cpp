@@ -525,3 +525,27 @@ void CQuorimexDoc::SomarImpostos(int nDe, int nAte, double* adFluxo, double* adC
     somarInsumos(c.aAliquotasInsumos, m_aCenarioInsumosPrincipais, c.nInsumos, true);
     somarInsumos(c.aAliquotasDemais, m_aCenarioDemaisInsumos, c.nDemais, false);
 }
+
+ImpostosVenda CQuorimexDoc::GetImpostosVendaAno(int nAno) {
+    const CacheMotor& c = PrepararCache(false);
+    ImpostosVenda t;
+    for (int p = 0; p < c.nProdutos; ++p) {
+        double U, V, W;
+        GetReceitaMercados(nAno, p, U, V, W);
+        t += CalcularImpostosVenda(c.aAliquotasProdutos[std::size_t(p)], U, V, W);
+    }
+    return t;
+}
+
+ImpostosCompra CQuorimexDoc::GetImpostosCompraAno(const std::vector<double>& adCustos) {
+    const CacheMotor& c = PrepararCache(false);
+    ImpostosCompra t;
+    const int n = std::min(int(std::min<std::size_t>(adCustos.size(), std::size_t(MAX_LINHAS_CENARIO))), c.nInsumos + c.nDemais);
+    for (int i = 0; i < n; ++i) {
+        const bool bPrincipal = i < c.nInsumos;
+        const double* s = bPrincipal ? m_aCenarioInsumosPrincipais[i].adValor : m_aCenarioDemaisInsumos[i - c.nInsumos].adValor;
+        const AliquotasCompra& a = bPrincipal ? c.aAliquotasInsumos[std::size_t(i)] : c.aAliquotasDemais[std::size_t(i - c.nInsumos)];
+        t += CalcularImpostosCompra(a, adCustos[std::size_t(i)], s[6], s[7], s[8]);
+    }
+    return t;
+}

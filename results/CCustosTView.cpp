@@ -228,13 +228,6 @@ double CCustosTView::EscreverValor(long nLinha, long nColuna, double dValor) {
 void CCustosTView::CalcularCustos() {
     CWaitCursor espera;
     CQuorimexDoc& d = *m_pDoc;
-    const int nProdutos = ItensLista(d.m_pProdutos);
-    std::vector<AliquotasVenda> aVenda(static_cast<std::size_t>(nProdutos));
-    for (int p = 0; p < nProdutos; ++p) aVenda[std::size_t(p)] = PrepararAliquotasVenda((*d.m_pProdutos)[p]->adImpostos);
-    std::vector<AliquotasCompra> aCompra(std::size_t(m_nInsumos + m_nDemais));
-    for (int j = 0; j < m_nInsumos; ++j) aCompra[std::size_t(j)] = PrepararAliquotasCompra((*d.m_pInsumosPrincipais)[j]->adImpostos);
-    for (int o = 0; o < m_nDemais; ++o)
-        aCompra[std::size_t(m_nInsumos + o)] = PrepararAliquotasCompra((*d.m_pDemaisInsumos)[o]->adImpostos);
     m_adCustos.resize(std::size_t(m_nInsumos + m_nDemais));
     m_anteriores.assign(std::size_t(m_nLinhaTotal + 1), Anterior{});
 
@@ -260,19 +253,8 @@ void CCustosTView::CalcularCustos() {
                 EscreverValor(m_anLinhasSecao[SECAO_DEMAIS] + o, c, d.GetCustoDemaisInsumos(y, o));
 
         // Credits and import duty on the input costs as shown; sales taxes on the revenues.
-        ImpostosCompra compras;
-        for (int i = 0; i < m_nInsumos + m_nDemais; ++i) {
-            const LinhaCenario& s =
-                i < m_nInsumos ? d.m_aCenarioInsumosPrincipais[i] : d.m_aCenarioDemaisInsumos[i - m_nInsumos];
-            compras += CalcularImpostosCompra(aCompra[std::size_t(i)], m_adCustos[std::size_t(i)], s.adValor[6],
-                                              s.adValor[7], s.adValor[8]);
-        }
-        ImpostosVenda vendas;
-        for (int p = 0; p < nProdutos; ++p) {
-            double U, V, W;
-            d.GetReceitaMercados(y, p, U, V, W);
-            vendas += CalcularImpostosVenda(aVenda[std::size_t(p)], U, V, W);
-        }
+        const ImpostosCompra compras = d.GetImpostosCompraAno(m_adCustos);
+        const ImpostosVenda vendas = d.GetImpostosVendaAno(y);
         double dTributos = 0.0;
         for (int k = 0; k < NUM_LINHAS_TRIBUTOS; ++k) {
             const LinhaTributo& t = kTributos[k];

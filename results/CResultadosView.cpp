@@ -3,6 +3,7 @@
 #include "platform/Fontes.h"
 #include "platform/core/Cp1252.h"
 #include "results/FontesImpressao.h"
+#include "results/ImpressaoGrade.h"
 #include "results/LayoutPagina.h"
 
 #include <QLabel>
@@ -189,26 +190,10 @@ bool CResultadosView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePri
 
 void CResultadosView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     pDC->SetMapMode(MM_LOMETRIC);
-    m_fontTexto.CreatePointFont(80, "Arial", pDC);
-    LOGFONT lf;
-    lf.lfFaceName = "Arial";
-    lf.lfHeight = 85;
-    lf.lfWeight = FW_BOLD;
-    m_fontNegrito.CreatePointFontIndirect(&lf, pDC);
-
-    m_pFonteAnterior = pDC->SelectObject(&m_fontTexto);
-    TEXTMETRIC tm;
-    pDC->GetTextMetrics(&tm);
-    if (m_pDoc && m_pDoc->m_pEstudo) {
-        const Retangulo r = GetAreaImpressao(m_pDoc, pDC);
-        const Retangulo t = GetAreaImpressao(m_pDoc, pDC, true);
-        // One cut for the page count and every page: grid rows 1 .. m_nLinhasDados, banded
-        // columns 2 .. m_nColunasDados + 1.
-        m_corte.Cortar(m_grade, m_nLinhasDados, m_nColunasDados + 1, FontesImpressao::AlturaLinha(tm),
-                       r.top - r.bottom, t.right - t.left);
-    } else {
-        m_corte.Cortar(m_grade, 0, 1, FontesImpressao::AlturaLinha(tm), 0, 0);
-    }
+    CriarFontesGrade(pDC, m_fontTexto, m_fontNegrito);
+    // One cut for the page count and every page: grid rows 1 .. m_nLinhasDados, banded
+    // columns 2 .. m_nColunasDados + 1.
+    CortarGradeEstudo(m_corte, m_pDoc, pDC, m_fontTexto, m_grade, m_nLinhasDados, m_nColunasDados + 1);
     m_nAlturaLinha = m_corte.m_nAlturaLinha;
     m_nLinhasPorPagina = m_corte.m_nLinhasPagina;
     m_nPaginasLinhas = m_corte.m_nPaginasLinhas;
@@ -219,8 +204,6 @@ void CResultadosView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
         pInfo->SetMinPage(1);
         pInfo->SetMaxPage(unsigned(m_corte.Paginas()));
     }
-    pDC->SelectObject(m_pFonteAnterior);
-    m_pFonteAnterior = nullptr;
 }
 
 void CResultadosView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {

@@ -1,13 +1,20 @@
 #include "results/FontesImpressao.h"
 
-void FontesImpressao::CriarFontes(CDC* pDC) {
-    m_fonte8.CreatePointFont(80, "Arial", pDC);
+void CriarFontesGrade(CDC* pDC, CFont& texto, CFont& negrito) {
+    texto.CreatePointFont(80, "Arial", pDC);
     LOGFONT lf;
     lf.lfFaceName = "Arial";
     lf.lfWeight = FW_BOLD;
     lf.lfHeight = 85;
-    m_fonte85Negrito.CreatePointFontIndirect(&lf, pDC);
+    negrito.CreatePointFontIndirect(&lf, pDC);
+}
+
+void FontesImpressao::CriarFontes(CDC* pDC) {
+    CriarFontesGrade(pDC, m_fonte8, m_fonte85Negrito);
     m_fonte10.CreatePointFont(100, "Arial", pDC);
+    LOGFONT lf;
+    lf.lfFaceName = "Arial";
+    lf.lfWeight = FW_BOLD;
     lf.lfHeight = 100;
     m_fonte10Negrito.CreatePointFontIndirect(&lf, pDC);
     m_fonteSymbol.CreatePointFont(100, "Symbol", pDC);

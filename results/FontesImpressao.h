@@ -12,3 +12,6 @@ struct FontesImpressao {
 
     CFont m_fonte8, m_fonte85Negrito, m_fonte10, m_fonte10Negrito, m_fonteSymbol;
 };
+
+// The grid printouts' two fonts for pDC: Arial 8 (cells) and Arial 8.5 bold (heading lines).
+void CriarFontesGrade(CDC* pDC, CFont& texto, CFont& negrito);

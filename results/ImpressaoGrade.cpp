@@ -39,3 +39,20 @@ void CImpressaoGrade::Desenhar(CQuorimexDoc* pDoc, CDC* pDC, const CMSHFlexGrid&
 void CImpressaoGrade::Terminar() {
     ApagarFontes();
 }
+
+Retangulo CortarGradeEstudo(CorteGrade& corte, CQuorimexDoc* pDoc, CDC* pDC, CFont& fonteTexto,
+                            const CMSHFlexGrid& grade, int nLinhas, int nUltimaColuna) {
+    CFont* pAntes = pDC->SelectObject(&fonteTexto);
+    TEXTMETRIC tm;
+    pDC->GetTextMetrics(&tm);
+    Retangulo r{};
+    if (pDoc && pDoc->m_pEstudo) {
+        r = GetAreaImpressao(pDoc, pDC);
+        const Retangulo t = GetAreaImpressao(pDoc, pDC, true);
+        corte.Cortar(grade, nLinhas, nUltimaColuna, FontesImpressao::AlturaLinha(tm), r.top - r.bottom, t.right - t.left);
+    } else {
+        corte.Cortar(grade, 0, 1, FontesImpressao::AlturaLinha(tm), 0, 0);
+    }
+    pDC->SelectObject(pAntes);
+    return r;
+}

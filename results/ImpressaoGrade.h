@@ -9,6 +9,12 @@
 class CMSHFlexGrid;
 class CQuorimexDoc;
 
+// A result view's print start: the cut of grid rows 1 .. nLinhas and banded columns up to
+// nUltimaColuna into the study's printable area (no study: headings alone), measured with
+// fonteTexto selected in pDC. Returns the printable rectangle in logical units.
+Retangulo CortarGradeEstudo(CorteGrade& corte, CQuorimexDoc* pDoc, CDC* pDC, CFont& fonteTexto,
+                            const CMSHFlexGrid& grade, int nLinhas, int nUltimaColuna);
+
 class CImpressaoGrade : public CorteGrade, public FontesImpressao {
 public:
     // The data grids keep their marker, number and name columns on every page.

@@ -24,6 +24,8 @@
 #include "results/CCustosTView.h"
 #include "results/CDepreciacaoContabil.h"
 #include "results/CFluxoView.h"
+#include "results/CParettoCView.h"
+#include "results/CParettoRView.h"
 #include "results/CReceitasView.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
 #include "shell/CEstudo1View.h"
@@ -138,9 +140,9 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
 // view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
 const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
 const CRuntimeClass* const kCReceitasView = RUNTIME_CLASS(CReceitasView);
-const CRuntimeClass* const kCParettoRView = nullptr;
+const CRuntimeClass* const kCParettoRView = RUNTIME_CLASS(CParettoRView);
 const CRuntimeClass* const kCCustosTView = RUNTIME_CLASS(CCustosTView);
-const CRuntimeClass* const kCParettoCView = nullptr;
+const CRuntimeClass* const kCParettoCView = RUNTIME_CLASS(CParettoCView);
 const CRuntimeClass* const kCCalculoCGView = RUNTIME_CLASS(CCalculoCGView);
 const CRuntimeClass* const kCDepreciacaoContabil = RUNTIME_CLASS(CDepreciacaoContabil);
 const CRuntimeClass* const kCFluxoView = RUNTIME_CLASS(CFluxoView);

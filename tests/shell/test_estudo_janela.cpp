@@ -206,10 +206,10 @@ TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled
                          ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_CAPITAL_GIRO_CALCULO, ID_FERRAMENTAS_RECEITAS,
-                         ID_REEDICAO_DEPRECIACAO_CONTABIL})
+                         ID_REEDICAO_DEPRECIACAO_CONTABIL, ID_PARETTO_CUSTOS, ID_PARETTO_RECEITAS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     // Result windows and the missing dialogs wait for their classes.
-    for (unsigned nId : {ID_PARETTO_RECEITAS, ID_FILE_PAGE_SETUP,
+    for (unsigned nId : {ID_FILE_PAGE_SETUP,
                          ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
         EXPECT_FALSE(Habilitado(nId)) << nId;
     // Without the data-entry window's classes, the data kinds are disabled.

@@ -16,6 +16,8 @@
 #include "results/CCustosTView.h"
 #include "results/CDepreciacaoContabil.h"
 #include "results/CFluxoView.h"
+#include "results/CParettoCView.h"
+#include "results/CParettoRView.h"
 #include "results/CReceitasView.h"
 #include "results/CTabelaRossDlg.h"
 #include "model/TitulosMotor.h"
@@ -150,6 +152,10 @@ TEST_F(JanelasResultado, EachResultWindowOpensFromItsCommandAfterCalcular) {
          [](CView* v) { return dynamic_cast<CDepreciacaoContabil*>(v) != nullptr; }},
         {ID_AVALIACAO_FLUXO_CAIXA, &CQuorimexDoc::m_pFrameFluxoCaixa,
          [](CView* v) { return dynamic_cast<CFluxoView*>(v) != nullptr; }},
+        {ID_PARETTO_CUSTOS, &CQuorimexDoc::m_pFrameParettoCustos,
+         [](CView* v) { return dynamic_cast<CParettoCView*>(v) != nullptr; }},
+        {ID_PARETTO_RECEITAS, &CQuorimexDoc::m_pFrameParettoReceitas,
+         [](CView* v) { return dynamic_cast<CParettoRView*>(v) != nullptr; }},
         {ID_GRAFICOS_GALERIA, &CQuorimexDoc::m_pFrameGaleria,
          [](CView* v) { return dynamic_cast<CGaleriaGraficos*>(v) != nullptr; }},
     };
