@@ -271,9 +271,9 @@ void CParettoView::ExecutarPareto(long nUltima, long nColuna, double dTotal, dou
         // A total of 0 or below (only negative rows make it) gives no share at all.
         const double p = dTotal > 0.0 ? v / dTotal * 100.0 : 0.0;
         dAcumulado += p;
-        if (p == 0.0) texto = " "; else FormatarValor(texto, p, 2);
+        if (p == 0.0) texto.assign(1, ' '); else FormatarValor(texto, p, 2);
         m_grade.SetCellText(r, nColuna + 1, texto);
-        if (dAcumulado + 0.005 == 0.0) texto = " "; else FormatarValor(texto, dAcumulado + 0.005, 2);
+        if (dAcumulado + 0.005 == 0.0) texto.assign(1, ' '); else FormatarValor(texto, dAcumulado + 0.005, 2);
         m_grade.SetCellText(r, nColuna + 2, texto);
         if (!bParou) {
             serie1.AddValue(v, "", kCorDoGrafico);

@@ -1,7 +1,7 @@
 // The costs and taxes view on the largest study (500 main and 500 other inputs, 1 000 fixed
 // and 1 000 variable costs, 120 years: 3 037 rows of 123 columns): opening it, and one step
 // of its scenario spin.
-#include "bench/model/EstudoMaximo.h"
+#include "bench/results/AberturaVista.h"
 #include "dataentry/JanelaEdicaoTeste.h"
 #include "platform/Dialogo.h"
 #include "results/CCustosTView.h"
@@ -12,10 +12,7 @@
 
 namespace {
 
-CCustosTView* Abrir(EstudoParaJanela& estudo, CMDIChildWnd*& frame) {
-    frame = AbrirMoldura<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(CCustosTView));
-    return frame ? dynamic_cast<CCustosTView*>(frame->GetActiveView()) : nullptr;
-}
+using bench_vistas::Abrir;
 
 // bLer: the view reads the lists from the file (the study's first result window); otherwise
 // they are loaded already, as the view leaves them when it closes.
@@ -25,7 +22,7 @@ void AbrirCustos(benchmark::State& state, bool bLer) {
     estudo.Doc().CarregarListas();
     for (auto _ : state) {
         CMDIChildWnd* frame = nullptr;
-        CCustosTView* v = Abrir(estudo, frame);
+        CCustosTView* v = Abrir<CCustosTView>(estudo, frame);
         if (!v || v->m_grade.GetRows() != 3037 || v->m_grade.GetCols() != 123) state.SkipWithError("grid not filled");
         QApplication::processEvents(); // the first paint
         state.PauseTiming();
@@ -41,23 +38,7 @@ BENCHMARK(BM_AbrirCustos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirCustosLendoListas)->Unit(benchmark::kMillisecond);
 
 // Basic and optimistic scenarios in turn: every step recomputes the whole table.
-void BM_PassoCenarioCustos(benchmark::State& state) {
-    janelas_teste::Ambiente amb;
-    EstudoParaJanela estudo(estudo_maximo::MontarEstudoMaximo);
-    CMDIChildWnd* frame = nullptr;
-    CCustosTView* v = Abrir(estudo, frame);
-    auto* spin = v ? dynamic_cast<ControleUpDown*>(v->ControleFilho(CResultadosView::IDC_SPIN_CENARIO)) : nullptr;
-    if (!spin) state.SkipWithError("no view");
-    int nDelta = 1;
-    for (auto _ : state) {
-        if (!spin) break;
-        spin->Passo(nDelta);
-        nDelta = -nDelta;
-        QApplication::processEvents();
-    }
-    if (frame) frame->DestroyWindow();
-    janelas_teste::Ambiente::Esvaziar();
-}
+void BM_PassoCenarioCustos(benchmark::State& state) { bench_vistas::PassoCenario<CCustosTView>(state); }
 BENCHMARK(BM_PassoCenarioCustos)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,10 +2,8 @@
 // study (120 years; 500 products make a revenue grid of 1 503 rows x 244 columns): opening
 // each, its lists read from the file included, one step of each one's scenario spin, and the
 // 120-year cash flow printed to PDF.
-#include "bench/model/EstudoMaximo.h"
+#include "bench/results/AberturaVista.h"
 #include "support/ImpressaoPdfTeste.h"
-#include "dataentry/JanelaEdicaoTeste.h"
-#include "platform/Dialogo.h"
 #include "results/CCalculoCGView.h"
 #include "results/CDepreciacaoContabil.h"
 #include "results/CFluxoView.h"
@@ -17,51 +15,9 @@
 
 namespace {
 
-template <class V>
-V* Abrir(EstudoParaJanela& estudo, CMDIChildWnd*& frame) {
-    frame = AbrirMoldura<CMDIChildWnd>(estudo.Doc(), RUNTIME_CLASS(V));
-    return frame ? dynamic_cast<V*>(frame->GetActiveView()) : nullptr;
-}
-
-// Opens the view afresh each round, from a document without its lists (as the study window's
-// command finds it), until the first paint.
-template <class V>
-void AbrirVista(benchmark::State& state, long nLinhas, long nColunas) {
-    janelas_teste::Ambiente amb;
-    EstudoParaJanela estudo(estudo_maximo::MontarEstudoMaximo);
-    for (auto _ : state) {
-        CMDIChildWnd* frame = nullptr;
-        V* v = Abrir<V>(estudo, frame);
-        if (!v || v->m_grade.GetRows() != nLinhas || v->m_grade.GetCols() != nColunas)
-            state.SkipWithError("grid not filled");
-        QApplication::processEvents(); // the first paint
-        state.PauseTiming();
-        if (frame) frame->DestroyWindow();
-        janelas_teste::Ambiente::Esvaziar();
-        estudo.Doc().LiberarListas();
-        state.ResumeTiming();
-    }
-}
-
-// Basic and optimistic scenarios in turn, through the spin control: every step rebuilds.
-template <class V>
-void PassoCenario(benchmark::State& state) {
-    janelas_teste::Ambiente amb;
-    EstudoParaJanela estudo(estudo_maximo::MontarEstudoMaximo);
-    CMDIChildWnd* frame = nullptr;
-    V* v = Abrir<V>(estudo, frame);
-    auto* spin = v ? dynamic_cast<ControleUpDown*>(v->ControleFilho(CResultadosView::IDC_SPIN_CENARIO)) : nullptr;
-    if (!spin) state.SkipWithError("no view");
-    int nDelta = 1;
-    for (auto _ : state) {
-        if (!spin) break;
-        spin->Passo(nDelta);
-        nDelta = -nDelta;
-        QApplication::processEvents();
-    }
-    if (frame) frame->DestroyWindow();
-    janelas_teste::Ambiente::Esvaziar();
-}
+using bench_vistas::Abrir;
+using bench_vistas::AbrirVista;
+using bench_vistas::PassoCenario;
 
 constexpr long kColunasAnos = MAX_ANOS + 2;
 constexpr long kLinhasReceitas = 3 * estudo_maximo::N_PRINCIPAIS + 3;
