@@ -2,6 +2,7 @@
 // study worked by hand, the scenario spin, the shown-value rules and a study whose lists
 // cannot be read.
 #include "results/CCustosTView.h"
+#include "VistaEmArquivo.h"
 
 #include "support/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
@@ -28,54 +29,21 @@ namespace {
 constexpr std::uint32_t kCorFixas = RGB(192, 216, 192);
 constexpr std::uint32_t kCorCinza = RGB(230, 230, 230);
 
-// Names are kept in the record as Windows-1252.
-void Nomear(RegistroItem& it, const char* szNome, const char* szUnidade) {
-    cp1252::deUtf8(szNome, it.szNome);
-    cp1252::deUtf8(szUnidade, it.szUnidade);
-}
-
 // The three-year study with every tax (horizon 3 in the basic scenario); the risk variation
 // gives the pessimistic scenarios longer horizons: 3, 3, 3, 3, 4, 5 and 7 years.
 void EstudoComImpostos(EstudoTeste& e) {
     e.MontarEstudoComImpostos();
     e.Estudo().dVariacaoRisco = 20;
-    Nomear(e.InsumoPrincipal(0), "Minério", "t");
-    Nomear(e.DemaisInsumo(0), "Energia", "MWh");
-    Nomear(*(*e.Doc().m_pCustosVariaveis)[0], "Fretes", "%");
-    Nomear(*(*e.Doc().m_pCustosFixos)[0], "Pessoal", "R$");
+    NomearItem(e.InsumoPrincipal(0), "Minério", "t");
+    NomearItem(e.DemaisInsumo(0), "Energia", "MWh");
+    NomearItem(*(*e.Doc().m_pCustosVariaveis)[0], "Fretes", "%");
+    NomearItem(*(*e.Doc().m_pCustosFixos)[0], "Pessoal", "R$");
 }
 
-class Custos : public ::testing::Test {
+class Custos : public VistaEmArquivo<CCustosTView> {
 protected:
-    void TearDown() override { Fechar(); }
+    Custos() : VistaEmArquivo(&CQuorimexDoc::m_pFrameCustoTotal) {}
 
-    CCustosTView* Abrir(const std::function<void(EstudoTeste&)>& monta) {
-        estudo = std::make_unique<EstudoParaJanela>(monta);
-        return Reabrir();
-    }
-    CCustosTView* Reabrir() {
-        Fechar();
-        frame = AbrirMoldura<CMDIChildWnd>(estudo->Doc(), RUNTIME_CLASS(CCustosTView));
-        view = frame ? dynamic_cast<CCustosTView*>(frame->GetActiveView()) : nullptr;
-        if (view) estudo->Doc().m_pFrameCustoTotal = frame;
-        return view;
-    }
-    void Fechar() {
-        if (frame) frame->DestroyWindow();
-        frame = nullptr;
-        view = nullptr;
-        janelas_teste::Ambiente::Esvaziar();
-    }
-
-    const CMSHFlexGrid& G() const { return view->m_grade; }
-    std::string T(long r, long c) const { return G().GetCellText(r, c); }
-    std::string Titulo() const { return view->m_wndTitulo.GetWindowText(); }
-    // One press of the scenario spin (+1 up, -1 down), as the user gives it.
-    void Passo(int nDelta) {
-        auto* spin = dynamic_cast<ControleUpDown*>(view->ControleFilho(CResultadosView::IDC_SPIN_CENARIO));
-        ASSERT_NE(spin, nullptr);
-        spin->Passo(nDelta);
-    }
     // The year columns of a row as shown.
     std::vector<std::string> Anos(long r) const {
         std::vector<std::string> v;
@@ -83,10 +51,6 @@ protected:
         return v;
     }
 
-    janelas_teste::Ambiente amb;
-    std::unique_ptr<EstudoParaJanela> estudo;
-    CMDIChildWnd* frame = nullptr;
-    CCustosTView* view = nullptr;
 };
 
 // Rows of the study with one item per list: M = O = V = F = 1.

@@ -4,6 +4,7 @@
 #include "results/CParettoCView.h"
 #include "results/CParettoRView.h"
 #include "results/CResultadosView.h"
+#include "VistaEmArquivo.h"
 
 #include "support/ImpressaoPdfTeste.h"
 #include "dataentry/JanelaEdicaoTeste.h"
@@ -29,11 +30,6 @@
 
 namespace {
 
-void Nomear(RegistroItem& it, const char* szNome, const char* szUnidade) {
-    cp1252::deUtf8(szNome, it.szNome);
-    cp1252::deUtf8(szUnidade, it.szUnidade);
-}
-
 // The study with every tax, a second product, a second fixed cost and a second variable cost,
 // so that both grids have rows of several sizes and some of none.
 void Estudo(EstudoTeste& e) {
@@ -41,45 +37,25 @@ void Estudo(EstudoTeste& e) {
     e.Estudo().dVariacaoRisco = 20;
     e.Estudo().dParetoCustos = 95;
     e.Estudo().dParetoReceitas = 90;
-    Nomear(e.Produto(0), "Lingote", "t");
+    NomearItem(e.Produto(0), "Lingote", "t");
     RegistroItem& p = e.AdicionarProduto({40, 10, 20, 0, 0, 0, 0, 60, 40, 0, 0, 0, 70, 30});
-    Nomear(p, "Chapa", "m2");
-    Nomear(e.InsumoPrincipal(0), "Minério", "t");
-    Nomear(e.DemaisInsumo(0), "Energia", "MWh");
-    Nomear(*(*e.Doc().m_pCustosFixos)[0], "Pessoal", "R$");
-    Nomear(e.AdicionarCustoFixo({10, 300}), "Seguros", "R$");
-    Nomear(*(*e.Doc().m_pCustosVariaveis)[0], "Fretes", "%");
-    Nomear(e.AdicionarCustoVariavel({2}), "Comissões", "%");
+    NomearItem(p, "Chapa", "m2");
+    NomearItem(e.InsumoPrincipal(0), "Minério", "t");
+    NomearItem(e.DemaisInsumo(0), "Energia", "MWh");
+    NomearItem(*(*e.Doc().m_pCustosFixos)[0], "Pessoal", "R$");
+    NomearItem(e.AdicionarCustoFixo({10, 300}), "Seguros", "R$");
+    NomearItem(*(*e.Doc().m_pCustosVariaveis)[0], "Fretes", "%");
+    NomearItem(e.AdicionarCustoVariavel({2}), "Comissões", "%");
 }
 
 template <class V>
-class Pareto : public ::testing::Test {
+class Pareto : public VistaEmArquivo<V> {
 public:
-    void TearDown() override { Fechar(); }
-
-    V* Abrir(const std::function<void(EstudoTeste&)>& monta = Estudo) {
-        estudo = std::make_unique<EstudoParaJanela>(monta);
-        return Reabrir();
-    }
-    V* Reabrir() {
-        Fechar();
-        frame = AbrirMoldura<CMDIChildWnd>(estudo->Doc(), RUNTIME_CLASS(V));
-        view = frame ? dynamic_cast<V*>(frame->GetActiveView()) : nullptr;
-        return view;
-    }
-    void Fechar() {
-        if (frame) frame->DestroyWindow();
-        frame = nullptr;
-        view = nullptr;
-        janelas_teste::Ambiente::Esvaziar();
-    }
-    void Passo(int nDelta) {
-        auto* spin = dynamic_cast<ControleUpDown*>(view->ControleFilho(CParettoView::IDC_SPIN_CENARIO));
-        ASSERT_NE(spin, nullptr);
-        spin->Passo(nDelta);
-    }
-    const CMSHFlexGrid& G() const { return view->m_grade; }
-    std::string T(long r, long c) const { return G().GetCellText(r, c); }
+    using Base = VistaEmArquivo<V>;
+    using Base::G;
+    using Base::T;
+    using Base::view;
+    V* Abrir(const std::function<void(EstudoTeste&)>& monta = Estudo) { return Base::Abrir(monta); }
 
     // Every property of the Pareto pass over the view's item rows, checked against the
     // grid's own values: rows in descending order, the total, each positive row's share and
@@ -122,10 +98,6 @@ public:
         return nPonto;
     }
 
-    janelas_teste::Ambiente amb;
-    std::unique_ptr<EstudoParaJanela> estudo;
-    CMDIChildWnd* frame = nullptr;
-    V* view = nullptr;
 };
 
 using ParetoCustos = Pareto<CParettoCView>;
