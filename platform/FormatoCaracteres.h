@@ -25,6 +25,30 @@ enum : std::uint32_t {
     CFM_SIZE = 0x80000000,
     CFE_AUTOCOLOR = 0x40000000,
 };
+// The paragraph format of the rich-edit control (156 bytes): what is uniform over the
+// selection (dwMask), numbering, the three indents in twips and the tab stops.
+inline constexpr int MAX_TAB_STOPS = 32;
+struct PARAFORMAT {
+    std::uint32_t cbSize = sizeof(PARAFORMAT);
+    std::uint32_t dwMask = 0;
+    std::uint16_t wNumbering = 0;   // 0 none, PFN_BULLET
+    std::uint16_t wReserved = 0;
+    std::int32_t dxStartIndent = 0; // first line
+    std::int32_t dxRightIndent = 0;
+    std::int32_t dxOffset = 0;      // the other lines start at dxStartIndent + dxOffset
+    std::uint16_t wAlignment = 0;   // PFA_*
+    std::int16_t cTabCount = 0;
+    std::int32_t rgxTabs[MAX_TAB_STOPS] = {};
+};
+static_assert(sizeof(PARAFORMAT) == 156);
+enum : std::uint32_t {
+    PFM_STARTINDENT = 0x1, PFM_RIGHTINDENT = 0x2, PFM_OFFSET = 0x4, PFM_ALIGNMENT = 0x8, PFM_TABSTOPS = 0x10,
+    PFM_NUMBERING = 0x20, PFM_OFFSETINDENT = 0x80000000,
+};
+enum : std::uint16_t { PFN_BULLET = 1 };
+enum : std::uint16_t { PFA_LEFT = 1, PFA_RIGHT = 2, PFA_CENTER = 3, PFA_JUSTIFY = 4 };
+enum : std::uint32_t { CFE_BOLD = 0x1, CFE_ITALIC = 0x2, CFE_UNDERLINE = 0x4, CFE_STRIKEOUT = 0x8, CFE_PROTECTED = 0x10 };
+
 // Character sets a format or a font may name.
 enum : std::uint8_t { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SYMBOL_CHARSET = 2, MAC_CHARSET = 77 };
 
