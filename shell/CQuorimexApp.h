@@ -3,6 +3,7 @@
 // registered messages (single-instance question, printer-change notice), the clipboard
 // formats, File New, About, the tip of the day, the report editor's Save As prompt and
 // measurement texts, and the per-type editor options.
+#include "editor/CAplicacaoEditor.h"
 #include "platform/Afx.h"
 #include "shell/CLinhaComandoInfo.h"
 
@@ -30,44 +31,7 @@ extern unsigned short g_cfRichEditObjetos;
 // The id of a registered message name: the same name gives the same id (0xC000 up).
 unsigned RegistrarMensagemJanela(const std::string& nome);
 
-// One measurement unit of the report editor.
-class CUnidadeMedida {
-public:
-    CUnidadeMedida(int nTwips, int nPequena, int nMedia, int nGrande, int nMovimento, int nIdAbreviatura, int bEspaco)
-        : m_nTwipsPorUnidade(nTwips), m_nDivisaoPequena(nPequena), m_nDivisaoMedia(nMedia), m_nDivisaoGrande(nGrande),
-          m_nMovimentoMinimo(nMovimento), m_nIdAbreviatura(nIdAbreviatura), m_bEspacoAbreviatura(bEspaco) {}
-    int m_nTwipsPorUnidade;
-    int m_nDivisaoPequena;
-    int m_nDivisaoMedia;
-    int m_nDivisaoGrande;
-    int m_nMovimentoMinimo;
-    int m_nIdAbreviatura;
-    int m_bEspacoAbreviatura;
-    std::string m_strAbreviatura; // loaded at start-up
-};
-inline constexpr int NUM_UNIDADES_MEDIDA = 7;
-extern CUnidadeMedida g_aUnidadesMedida[NUM_UNIDADES_MEDIDA];
-
-// The options of one report type: bar layouts and word wrap.
-class COpcoesDocumento {
-public:
-    explicit COpcoesDocumento(int nQuebraPadrao) : m_nQuebra(nQuebraPadrao), m_nQuebraPadrao(nQuebraPadrao) {}
-    void CarregarOpcoes(const std::string& secao);
-    void GravarOpcoes(const std::string& secao) const;
-
-    CDockState m_estadoBarras;
-    CDockState m_estadoBarrasAux;
-    int m_nQuebra;
-    int m_nQuebraPadrao;
-};
-
-// Rectangle in the settings' 16-byte form: left, top, right, bottom, 32-bit little-endian.
-struct RECT {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(const RECT&, const RECT&) = default;
-};
-
-class CQuorimexApp : public CWinApp {
+class CQuorimexApp : public CWinApp, public CAplicacaoEditor {
 public:
     CQuorimexApp();
     ~CQuorimexApp() override;
@@ -78,31 +42,11 @@ public:
     // Options.
     void CarregarOpcoes();
     void GravarOpcoes();
-    void CarregarUnidades();
 
     // The single-instance question: true when a running copy holds the file open and was
     // brought to the front.
     bool DocumentoAberto(const std::string& arquivo);
     void RegistrarFormatosClipboard();
-
-    // Printer-change notice: windows that want it register with the function that hears it.
-    void AdicionarJanelaImpressora(CWnd* pJanela, std::function<void()> ouvir);
-    void RemoverJanelaImpressora(CWnd* pJanela);
-    void NotificarMudancaImpressora(bool bAtualizar);
-
-    COpcoesDocumento& ObterOpcoesDocumento(int nTipo);
-    CDockState& ObterEstadoBarras(int nTipo, bool bPrimario);
-
-    // Measurement units.
-    int ObterUnidade() const { return m_nUnidade; }
-    void DefinirUnidade(int n);
-    int ObterTwipsUnidade() const { return g_aUnidadesMedida[m_nUnidade].m_nTwipsPorUnidade; }
-    static int ObterTwipsPorUnidade(int nLinha) { return g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade; }
-    const CUnidadeMedida& ObterUnidadeAtual() const { return g_aUnidadesMedida[m_nUnidade]; }
-    static const std::string& ObterAbreviacao(int nLinha) { return g_aUnidadesMedida[nLinha].m_strAbreviatura; }
-    const std::string& ObterAbreviacaoAtual() const { return ObterAbreviacao(m_nUnidade); }
-    bool LerMedida(const std::string& texto, int& nTwips) const;
-    std::string FormatarMedida(int nTwips, int nDecimais) const;
 
     // The report document's Save As prompt (nTipo in/out, TIPO_DOC_*).
     bool PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo);
@@ -114,7 +58,8 @@ public:
     void OnConfigurarImpressora();
     // Help: the help finder in place of the contents. The help is a page set beside the
     // program (empty path: none installed, and the help commands stay disabled).
-    void WinHelp(std::uintptr_t dwData, unsigned nCmd);
+    void WinHelp(std::uintptr_t dwData, unsigned nCmd) override;
+    bool TemAjuda() const override { return !ArquivoAjuda().empty(); }
     static std::string ArquivoAjuda();
 
     // Windows of later Parts plug in here; while one is missing its command stays disabled.
@@ -141,18 +86,13 @@ public:
     int m_nLogPixelsX = 96; // of the screen, measured by the constructor
     LOGFONT m_lfPadrao;
     int m_nFontePadrao = 17;
-    RECT m_rectMargemPagina;
     RECT m_rectJanela;
     int m_bMaximizada = 0;
     int m_bWindows4 = 1;
     int m_bIconesGrandes = 0;
-    int m_bSelecaoPalavra = 1;
     int m_bForcarOEM = 0;
     int m_nTipoNovoDocumento = 0;
-    COpcoesDocumento m_opcoesTexto{0}, m_opcoesRTF{1}, m_opcoesWord{2}, m_opcoesWrite{2}, m_opcoesOutros{0};
-    std::vector<std::pair<CWnd*, std::function<void()>>> m_listaJanelasImpressora;
     CDocTemplate* m_pModeloRelatorio = nullptr;
-    int m_nUnidade = 1;
 
 private:
     std::unique_ptr<CServidorInstancia> m_pServidor;
