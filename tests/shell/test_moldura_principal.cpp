@@ -1,6 +1,6 @@
 // The main frame: its bars and status bar, the tip item of the help menu, the saved
 // rectangle's rule, the bar layout kept across minimising, the format bar's default answer,
-// the calculator hook and the large format-bar pictures.
+// the calculator's toggle and the large format-bar pictures.
 #include "shell/CMainFrame.h"
 #include "shell/CQuorimexApp.h"
 
@@ -39,7 +39,6 @@ protected:
         }
         QCoreApplication::processEvents();
         m_pApp.reset();
-        CMainFrame::fabricaCalculadora() = nullptr;
         CQuorimexApp::ganchos() = {};
     }
     CMainFrame* Iniciar() {
@@ -84,11 +83,12 @@ TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
         EXPECT_TRUE(bAchou) << painel;
     }
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT, ID_BARRA_PADRAO,
-                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO, ID_TABELA_ROSS})
+                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO, ID_TABELA_ROSS, ID_CALCULADORA,
+                        ID_DICA_DO_DIA})
         EXPECT_TRUE(Habilitado(f, id)) << id;
-    // Windows that do not exist yet, and commands of a document: disabled.
+    // Commands of a document: disabled.
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS,
-                        ID_CALCULADORA, ID_DICA_DO_DIA, 32807u})
+                        32807u})
         EXPECT_FALSE(Habilitado(f, id)) << id;
     // With no study open, Fechar has nothing to close: the program stays.
     f->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
@@ -259,11 +259,6 @@ TEST_F(MolduraPrincipal, TheFormatBarIsAnsweredWithTheDefaultFormat) {
 }
 
 TEST_F(MolduraPrincipal, TheCalculatorToggles) {
-    CMainFrame::fabricaCalculadora() = [](CMainFrame* f) {
-        auto d = std::make_unique<CDialog>(100, f);
-        d->Create(100, f);
-        return d;
-    };
     CMainFrame* f = Iniciar();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->Calculadora(), nullptr);
