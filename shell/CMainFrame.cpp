@@ -206,7 +206,13 @@ void CMainFrame::MostrarBarraNavegacao(bool bMostrar) {
 
 void CMainFrame::OnCalculadora() {
     if (!m_pCalculadora) return;
-    m_pCalculadora->ShowWindow(m_pCalculadora->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    const bool bMostrar = !m_pCalculadora->IsWindowVisible();
+    m_pCalculadora->ShowWindow(bMostrar ? SW_SHOW : SW_HIDE);
+    // Shown, it takes the keyboard, as a window shown by its command does.
+    if (bMostrar) {
+        m_pCalculadora->raise();
+        m_pCalculadora->activateWindow();
+    }
 }
 
 void CMainFrame::OnTabelaRossHeidecke() {
