@@ -219,7 +219,7 @@ void CCalculadoraDlg::paintEvent(QPaintEvent*) {
     QPainter dc(this);
     dc.fillRect(rect(), m_pincelFundo);
     const int w = width(), h = height();
-    // Part of an ellipse behind the controls, in the top-left corner.
+    // A slice of an ellipse behind the controls, in the top-left corner.
     dc.setPen(Qt::NoPen);
     dc.setBrush(kCiano);
     dc.setRenderHint(QPainter::Antialiasing);
