@@ -39,6 +39,10 @@ enum : unsigned {
     IDP_LER_AREA_TRANSFERENCIA = 243,
     ID_DICA_DO_DIA = 250,
     IDS_DICA_DO_DIA = 251,
+    // The tip of the day: its heading and the tips file's failures.
+    IDS_VOCE_SABIA = 252,
+    IDS_DICAS_INEXISTENTE = 253,
+    IDS_DICAS_ILEGIVEIS = 254,
     IDS_MENU_AJUDA = 255,
 
     // Titles given to a new study.

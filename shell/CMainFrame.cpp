@@ -1,5 +1,6 @@
 #include "shell/CMainFrame.h"
 
+#include "shell/CJanelaAbertura.h"
 #include "shell/CQuorimexApp.h"
 
 #include "model/CQuorimexDoc.h"
@@ -22,11 +23,6 @@
 namespace {
 bool TemAjuda() { return !CQuorimexApp::ArquivoAjuda().empty(); }
 } // namespace
-
-CMainFrame::FabricaCalculadora& CMainFrame::fabricaCalculadora() {
-    static FabricaCalculadora f;
-    return f;
-}
 
 CMainFrame::CMainFrame() {
     MapaDe(this)
@@ -65,7 +61,7 @@ bool CMainFrame::PreCreateWindow(unsigned& dwStyle) {
 }
 
 int CMainFrame::OnCreate() {
-    // The splash window shows over the frame when it exists (its own Part plugs in).
+    CJanelaAbertura::MostrarAbertura(this);
     if (!CriarBarra(ID_BARRA_PADRAO, 131, "Padrão")) return -1;
     if (!(m_wndBarraEdicao = CriarBarra(ID_BARRA_EDICAO, 198, "Edição"))) return -1;
     if (!CriarBarra(ID_BARRA_CALCULO, 188, "Ferramentas")) return -1;
@@ -98,7 +94,9 @@ int CMainFrame::OnCreate() {
             ui->Enable(true);
             ui->SetCheck(m_wndNavegacao.Visivel() ? 1 : 0);
         });
-    if (auto f = fabricaCalculadora()) m_pCalculadora = f(this);
+    // Made once, hidden, owned by the main window; it keeps its display while hidden.
+    m_pCalculadora = std::make_unique<CCalculadoraDlg>(this);
+    if (!m_pCalculadora->Create(IDD_CALCULADORA, this)) m_pCalculadora.reset();
     m_estadoBarras.Clear();
     return 0;
 }
@@ -208,7 +206,13 @@ void CMainFrame::MostrarBarraNavegacao(bool bMostrar) {
 
 void CMainFrame::OnCalculadora() {
     if (!m_pCalculadora) return;
-    m_pCalculadora->ShowWindow(m_pCalculadora->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    const bool bMostrar = !m_pCalculadora->IsWindowVisible();
+    m_pCalculadora->ShowWindow(bMostrar ? SW_SHOW : SW_HIDE);
+    // Shown, it takes the keyboard, as a window shown by its command does.
+    if (bMostrar) {
+        m_pCalculadora->raise();
+        m_pCalculadora->activateWindow();
+    }
 }
 
 void CMainFrame::OnTabelaRossHeidecke() {

@@ -4,6 +4,7 @@
 // the format bar's default answer and dropped files.
 #include "platform/Afx.h"
 #include "platform/FormatoCaracteres.h"
+#include "shell/CCalculadoraDlg.h"
 #include "shell/CNavegacaoBar.h"
 #include "editor/CFormatacaoBar.h"
 
@@ -53,12 +54,8 @@ public:
     void OnObterFormato(NMHDR* pNotificacao, long* pResultado);
     void OnAplicarFormato(NMHDR* pNotificacao, long* pResultado);
 
-    // The calculator (modeless dialog 234) comes with its own window; until then its
-    // command stays disabled.
-    using FabricaCalculadora = std::function<std::unique_ptr<CDialog>(CMainFrame*)>;
-    static FabricaCalculadora& fabricaCalculadora();
-
-    CDialog* Calculadora() const { return m_pCalculadora.get(); }
+    // The calculator: modeless dialog 234, made hidden with the frame.
+    CCalculadoraDlg* Calculadora() const { return m_pCalculadora.get(); }
     CNavegacaoBar* BarraNavegacao() { return &m_wndNavegacao; }
     void MostrarBarraNavegacao(bool bMostrar) override;
     CNavegacaoBar m_wndNavegacao;
@@ -73,6 +70,6 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
-    std::unique_ptr<CDialog> m_pCalculadora;
+    std::unique_ptr<CCalculadoraDlg> m_pCalculadora;
     QPointer<QMenu> m_pAjudaPropria; // the help popup a menu bar without one receives
 };

@@ -5,9 +5,13 @@
 #include "platform/core/TextoDecimal.h"
 #include "platform/controles/CBotaoImagem.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
+#include "shell/CDicaDiaDlg.h"
+#include "shell/CJanelaAbertura.h"
 #include "shell/CMainFrame.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocalServer>
@@ -58,6 +62,34 @@ std::string CaminhoCompleto(const std::string& arquivo) {
 } // namespace
 
 CQuorimexApp* AppQuorimex() { return dynamic_cast<CQuorimexApp*>(AfxGetApp()); }
+
+namespace {
+// The application's look at every event before it is delivered (the program's own message
+// filter): installed on the Qt application while a start-up's application object runs.
+class FiltroAplicacao : public QObject {
+public:
+    static void Instalar(CQuorimexApp* pApp) {
+        Filtro().m_pApp = pApp;
+        if (QCoreApplication* q = QCoreApplication::instance()) q->installEventFilter(&Filtro());
+    }
+    // Once the application object ends its run (or goes), nothing is filtered for it.
+    static void Retirar(CQuorimexApp* pApp) {
+        if (Filtro().m_pApp != pApp) return;
+        Filtro().m_pApp = nullptr;
+        if (QCoreApplication* q = QCoreApplication::instance()) q->removeEventFilter(&Filtro());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvento) override { return m_pApp && m_pApp->PreTranslateMessage(pEvento); }
+
+private:
+    static FiltroAplicacao& Filtro() {
+        static FiltroAplicacao* s_pFiltro = new FiltroAplicacao; // lives as long as the process
+        return *s_pFiltro;
+    }
+    CQuorimexApp* m_pApp = nullptr;
+};
+} // namespace
 
 CQuorimexApp::Ganchos& CQuorimexApp::ganchos() {
     static Ganchos g;
@@ -229,13 +261,12 @@ CQuorimexApp::CQuorimexApp() : CWinApp(nullptr) {
     m_rectMargemPagina = {1700, 1440, 1700, 1440};
     MapaDe(this)
         .Comando(ID_DICA_DO_DIA, &CQuorimexApp::OnDicaDoDia)
-        .Atualizar(ID_DICA_DO_DIA, [](CCmdUI* ui) { ui->Enable(bool(ganchos().dicaDoDia)); })
         .Comando(ID_APP_ABOUT, &CQuorimexApp::OnAjudaSobre)
         .Comando(ID_FILE_NEW, &CQuorimexApp::OnArquivoNovo)
         .Comando(ID_FILE_PRINT_SETUP, &CQuorimexApp::OnConfigurarImpressora);
 }
 
-CQuorimexApp::~CQuorimexApp() = default;
+CQuorimexApp::~CQuorimexApp() { FiltroAplicacao::Retirar(this); }
 
 bool CQuorimexApp::InitInstance() {
     // 1. The command line.
@@ -260,8 +291,9 @@ bool CQuorimexApp::InitInstance() {
     g_strConversorWord6 = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWord6;
     g_strConversorWrite = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWrite;
 
-    // 4. The splash window, as the command line allows.
-    if (ganchos().habilitarAbertura) ganchos().habilitarAbertura(m_infoLinhaComando.m_bShowSplash);
+    // 4. The splash window, as the command line allows; it sees every event first.
+    CJanelaAbertura::HabilitarAbertura(m_infoLinhaComando.m_bShowSplash);
+    FiltroAplicacao::Instalar(this);
 
     // 5. Number text writes and reads ',' itself; the C library's numeric part stays "C"
     // so that nothing depends on the user's environment.
@@ -343,6 +375,7 @@ bool CQuorimexApp::InitInstance() {
 }
 
 int CQuorimexApp::ExitInstance() {
+    FiltroAplicacao::Retirar(this);
     m_pServidor.reset();
     // A start-up that ended before the settings were read (a file handed to the running
     // copy) writes nothing: it would put defaults over the user's options and recent files.
@@ -439,16 +472,24 @@ bool CQuorimexApp::PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, un
     return true;
 }
 
+bool CQuorimexApp::PreTranslateMessage(QEvent* pEvento) {
+    if (pEvento->type() == QEvent::Paint) return false;
+    return CJanelaAbertura::PreTranslateAppMessage(pEvento);
+}
+
 void CQuorimexApp::MostrarDicaInicio() {
     CLinhaComandoInfo info;
     ParseCommandLine(info);
     if (!info.m_bShowSplash) return;
-    const Ganchos& g = ganchos();
-    if (g.dicaDoDia && g.dicaNaInicializacao && g.dicaNaInicializacao()) g.dicaDoDia();
+    // One dialog reads one tip: switched off, it is made and not shown, so the position
+    // still moves on by one tip.
+    CDicaDiaDlg dlg(m_pMainWnd);
+    if (dlg.m_bMostrar) dlg.DoModal();
 }
 
 void CQuorimexApp::OnDicaDoDia() {
-    if (ganchos().dicaDoDia) ganchos().dicaDoDia();
+    CDicaDiaDlg dlg(m_pMainWnd);
+    dlg.DoModal();
 }
 
 void CQuorimexApp::OnArquivoNovo() {

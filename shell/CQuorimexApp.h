@@ -16,6 +16,7 @@
 #include <vector>
 
 class CServidorInstancia;
+class QEvent;
 
 enum : unsigned { HELP_CONTEXT = 0x0001, HELP_CONTENTS = 0x0003, HELP_FINDER = 0x000B };
 
@@ -51,6 +52,8 @@ public:
     // The report document's Save As prompt (nTipo in/out, TIPO_DOC_*).
     bool PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo);
 
+    // The splash window sees every event first; true: it took the event.
+    bool PreTranslateMessage(QEvent* pEvento);
     void MostrarDicaInicio();
     void OnArquivoNovo();
     void OnAjudaSobre();
@@ -66,11 +69,6 @@ public:
     struct Ganchos {
         // The New Study dialog 153: IDOK with the study-type index, or another answer.
         std::function<std::pair<int, int>()> novoEstudo;
-        // The tip of the day: whether it is to show at start-up, and the modal dialog.
-        std::function<bool()> dicaNaInicializacao;
-        std::function<void()> dicaDoDia;
-        // The splash window: allowed this run or not.
-        std::function<void(bool)> habilitarAbertura;
         // The study template's frame and view (the study window and its summary view).
         const CRuntimeClass* pFrameEstudo = nullptr;
         const CRuntimeClass* pViewEstudo = nullptr;

@@ -84,3 +84,30 @@ convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,
 rm -f tile_*.png
 # No dates in the files, so a new run changes only the pictures that changed.
 mogrify -strip barra*.png icone*.png IDB_*.png
+# Bitmap 236, the splash picture (442x282): a plant and a rising chart under the name.
+convert -size 442x282 gradient:'#0b2a5b'-'#2c6fb8' \
+  -fill '#f4f1e8' -stroke none -draw 'rectangle 0,236 441,281' \
+  -fill '#d9a521' -draw 'rectangle 0,232 441,235' \
+  -fill '#12305f' -draw 'polygon 24,232 24,176 54,160 54,176 84,160 84,176 114,160 114,176 144,160 144,232' \
+  -draw 'rectangle 120,120 132,176' \
+  -fill '#f0c030' -draw 'rectangle 36,194 48,206' -draw 'rectangle 66,194 78,206' -draw 'rectangle 96,194 108,206' \
+  -fill 'rgba(255,255,255,0.35)' -draw 'circle 130,108 130,101' -draw 'circle 140,92 140,84' -draw 'circle 130,74 130,65' \
+  -fill '#f0c030' -draw 'rectangle 300,196 318,232' -draw 'rectangle 326,178 344,232' -draw 'rectangle 352,156 370,232' -draw 'rectangle 378,130 396,232' \
+  -fill none -stroke white -strokewidth 3 -draw 'polyline 292,186 322,168 348,146 388,112 412,92' \
+  -fill white -stroke none -draw 'polygon 404,86 420,84 414,100' \
+  -font DejaVu-Sans-Bold -pointsize 46 -fill white -draw "text 160,78 'Quorimex'" \
+  -font DejaVu-Sans -pointsize 13 -fill '#dce6f4' -draw "text 162,104 'Avaliação econômica de'" \
+  -draw "text 162,122 'empreendimentos industriais'" \
+  -font DejaVu-Sans-Bold -pointsize 13 -fill '#12305f' -draw "text 20,264 'Sistema de Avaliações Econômicas'" \
+  abertura236.png
+# Bitmap 185, the tip's bulb (40x53) on white: the dialog paints the white around it.
+convert -size 40x53 xc:white \
+  -fill '#ffe45c' -stroke '#8a6d00' -strokewidth 1 -draw 'circle 20,17 20,3' \
+  -draw 'polygon 12,27 28,27 26,35 14,35' -stroke none -draw 'rectangle 13,24 27,30' \
+  -fill '#fff6c0' -draw 'circle 15,12 15,8' \
+  -fill '#a0a0a0' -stroke '#505050' -draw 'rectangle 13,35 27,45' \
+  -stroke '#505050' -draw 'line 13,38 27,38' -draw 'line 13,41 27,41' \
+  -fill '#606060' -draw 'polygon 16,46 24,46 22,50 18,50' \
+  -stroke '#8a6d00' -fill none -draw 'line 17,26 17,21' -draw 'line 23,26 23,21' -draw 'line 17,21 23,21' \
+  dica185.png
+mogrify -strip -depth 8 -type TrueColor abertura236.png dica185.png

@@ -3,6 +3,7 @@
 // the application started (no first-run File New), and File New answered as the test says.
 #include "shell/CChildFrame.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
+#include "shell/CJanelaAbertura.h"
 #include "shell/CMainFrame.h"
 #include "shell/CNovoEstudoDlg.h"
 #include "shell/CQuorimexApp.h"
@@ -33,6 +34,8 @@ protected:
         m_pApp = std::make_unique<CQuorimexApp>();
         m_pApp->DefinirLinhaComando({"/t"});
         ASSERT_TRUE(m_pApp->InitInstance());
+        // The splash would take the tests' first key or click: it goes as a user's key would.
+        if (CJanelaAbertura* a = CJanelaAbertura::Atual()) a->Esconder();
         QCoreApplication::processEvents();
     }
     void TearDown() override {

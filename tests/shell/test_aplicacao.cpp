@@ -122,17 +122,17 @@ protected:
 };
 
 TEST_F(Aplicacao, FirstRunShowsTheTipThenFileNewAndAnyArgumentSuppressesBoth) {
-    auto& g = CQuorimexApp::ganchos();
-    bool bDicaLigada = true;
-    g.dicaNaInicializacao = [&] { return bDicaLigada; };
-    g.dicaDoDia = [this] { m_eventos.push_back("dica"); };
-
+    // The tip of the day is dialog 237; it answers Fechar as it comes.
+    ExecucaoRoteirizada dica([this](CDialog& d) {
+        m_eventos.push_back(d.IdModelo() == 237 ? "dica" : "outro");
+        return IDCANCEL;
+    });
     ASSERT_TRUE(Iniciar({}));
     EXPECT_EQ(m_eventos, (std::vector<std::string>{"dica", "novo"}));
     Encerrar();
 
     m_eventos.clear();
-    bDicaLigada = false;
+    perfil::GravarInteiro("Tip", "StartUp", 1);
     ASSERT_TRUE(Iniciar({}));
     EXPECT_EQ(m_eventos, std::vector<std::string>{"novo"}) << "the tip switched off, File New still comes";
     // The tip command works even when the tip is off for start-up.
@@ -140,9 +140,9 @@ TEST_F(Aplicacao, FirstRunShowsTheTipThenFileNewAndAnyArgumentSuppressesBoth) {
     EXPECT_EQ(m_eventos.back(), "dica");
     Encerrar();
 
+    perfil::GravarInteiro("Tip", "StartUp", 0);
     for (const char* arg : {"/t", "-T", "qualquer"}) {
         m_eventos.clear();
-        bDicaLigada = true;
         ASSERT_TRUE(Iniciar({arg}));
         EXPECT_TRUE(m_eventos.empty()) << arg;
         Encerrar();

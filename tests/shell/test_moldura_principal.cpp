@@ -1,13 +1,24 @@
 // The main frame: its bars and status bar, the tip item of the help menu, the saved
 // rectangle's rule, the bar layout kept across minimising, the format bar's default answer,
-// the calculator hook and the large format-bar pictures.
+// the calculator's toggle and the large format-bar pictures; the splash window over it (gone
+// at its time, on a clock the test sets, or at the first key or button, which it eats); and
+// the pictures of the splash, the tip of the day and the calculator (written to QRX_CAPTURAS).
+#include "shell/CCalculadoraDlg.h"
+#include "shell/CDicaDiaDlg.h"
+#include "shell/CJanelaAbertura.h"
 #include "shell/CMainFrame.h"
 #include "shell/CQuorimexApp.h"
 
 #include "platform/Perfil.h"
+#include "platform/core/Relogio.h"
+#include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
 #include <QLabel>
 #include <QSettings>
 #include <QMenuBar>
@@ -19,10 +30,24 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+#include <fstream>
 #include <iterator>
 #include <string>
 
 namespace {
+
+// Counts the keys and mouse buttons that reach a widget.
+class Contador : public QObject {
+public:
+    int m_nEventos = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) ++m_nEventos;
+        return false;
+    }
+};
 
 class MolduraPrincipal : public ::testing::Test {
 protected:
@@ -31,6 +56,7 @@ protected:
         perfil::Configuracao().clear();
         CQuorimexApp::ganchos() = {};
         CQuorimexApp::ganchos().novoEstudo = [] { return std::pair{IDCANCEL, 0}; };
+        relogio::fixarMilissegundos(kInicio);
     }
     void TearDown() override {
         if (m_pApp) {
@@ -39,12 +65,13 @@ protected:
         }
         QCoreApplication::processEvents();
         m_pApp.reset();
-        CMainFrame::fabricaCalculadora() = nullptr;
         CQuorimexApp::ganchos() = {};
+        relogio::fixarMilissegundos(0);
+        CJanelaAbertura::HabilitarAbertura(false);
     }
-    CMainFrame* Iniciar() {
+    CMainFrame* Iniciar(std::vector<std::string> args = {"/t"}) {
         m_pApp = std::make_unique<CQuorimexApp>();
-        m_pApp->DefinirLinhaComando({"/t"});
+        m_pApp->DefinirLinhaComando(std::move(args));
         if (!m_pApp->InitInstance()) return nullptr;
         QCoreApplication::processEvents();
         return dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd);
@@ -57,6 +84,8 @@ protected:
         return ui.m_bEnabled;
     }
 
+    // The splash's clock, set by the test.
+    static constexpr std::int64_t kInicio = 1000000;
     PromptsRoteirizados m_prompts;
     std::unique_ptr<CQuorimexApp> m_pApp;
 };
@@ -84,11 +113,12 @@ TEST_F(MolduraPrincipal, BarsStatusBarAndTheCommandsEnabledWithNoDocument) {
         EXPECT_TRUE(bAchou) << painel;
     }
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_PRINT_SETUP, ID_APP_ABOUT, ID_APP_EXIT, ID_BARRA_PADRAO,
-                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO, ID_TABELA_ROSS})
+                        ID_VIEW_STATUS_BAR, ID_CONTEXT_HELP, ID_BARRA_NAVEGACAO, ID_TABELA_ROSS, ID_CALCULADORA,
+                        ID_DICA_DO_DIA})
         EXPECT_TRUE(Habilitado(f, id)) << id;
-    // Windows that do not exist yet, and commands of a document: disabled.
+    // Commands of a document: disabled.
     for (unsigned id : std::initializer_list<unsigned>{ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_PRINT, ID_BARRA_ESTATISTICAS,
-                        ID_CALCULADORA, ID_DICA_DO_DIA, 32807u})
+                        32807u})
         EXPECT_FALSE(Habilitado(f, id)) << id;
     // With no study open, Fechar has nothing to close: the program stays.
     f->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
@@ -259,11 +289,6 @@ TEST_F(MolduraPrincipal, TheFormatBarIsAnsweredWithTheDefaultFormat) {
 }
 
 TEST_F(MolduraPrincipal, TheCalculatorToggles) {
-    CMainFrame::fabricaCalculadora() = [](CMainFrame* f) {
-        auto d = std::make_unique<CDialog>(100, f);
-        d->Create(100, f);
-        return d;
-    };
     CMainFrame* f = Iniciar();
     ASSERT_NE(f, nullptr);
     ASSERT_NE(f->Calculadora(), nullptr);
@@ -290,6 +315,113 @@ TEST_F(MolduraPrincipal, LargeScreensGiveTheLargeFormatBarPictures) {
         QCoreApplication::processEvents();
         m_pApp.reset();
     }
+}
+
+TEST_F(MolduraPrincipal, SplashTheKeyOrButtonThatClosesItDoesNothingElse) {
+    CMainFrame* f = Iniciar({"/t"});
+    ASSERT_NE(f, nullptr);
+    CJanelaAbertura* a = CJanelaAbertura::Atual();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->size(), QSize(442, 282));
+    Contador c;
+    f->installEventFilter(&c);
+    // A mouse move leaves it.
+    QMouseEvent mov(QEvent::MouseMove, QPointF(5, 5), f->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(f, &mov);
+    EXPECT_EQ(CJanelaAbertura::Atual(), a);
+    // The first key takes it away and goes no further; the following one arrives.
+    QTest::keyClick(f, Qt::Key_A);
+    EXPECT_EQ(CJanelaAbertura::Atual(), nullptr);
+    EXPECT_EQ(c.m_nEventos, 0);
+    QCoreApplication::processEvents();
+    QTest::keyClick(f, Qt::Key_A);
+    EXPECT_EQ(c.m_nEventos, 1);
+    // Shown once per run.
+    CJanelaAbertura::MostrarAbertura(f);
+    ASSERT_NE(CJanelaAbertura::Atual(), nullptr) << "enabled and none shown: a later call may show it";
+    QTest::mouseClick(f, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(CJanelaAbertura::Atual(), nullptr);
+    EXPECT_EQ(c.m_nEventos, 1) << "the click that closed it was eaten";
+    f->removeEventFilter(&c);
+}
+
+TEST_F(MolduraPrincipal, SplashGoesAfterItsTime) {
+    CMainFrame* f = Iniciar({"/t"});
+    ASSERT_NE(f, nullptr);
+    CJanelaAbertura* a = CJanelaAbertura::Atual();
+    ASSERT_NE(a, nullptr);
+    // A timer that comes early leaves it up for the rest of its time.
+    relogio::fixarMilissegundos(kInicio + CJanelaAbertura::kTempoMs - 1);
+    a->SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(CJanelaAbertura::Atual(), a);
+    relogio::fixarMilissegundos(kInicio + CJanelaAbertura::kTempoMs);
+    a->SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(CJanelaAbertura::Atual(), nullptr);
+    EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(MolduraPrincipal, NoSplashWhenStartedAsAnEmbeddedServer) {
+    CMainFrame* f = Iniciar({"-embedding"});
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(CJanelaAbertura::Atual(), nullptr);
+    CJanelaAbertura::MostrarAbertura(f);
+    EXPECT_EQ(CJanelaAbertura::Atual(), nullptr);
+}
+
+// Whether a picture holds anything but one colour.
+bool TemDesenho(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != img.pixel(0, 0)) return true;
+    return false;
+}
+
+void Salvar(const QImage& img, const char* nome) {
+    QByteArray pasta = qgetenv("QRX_CAPTURAS");
+    if (!pasta.isEmpty()) img.save(QDir(QString::fromLocal8Bit(pasta)).filePath(nome));
+}
+
+TEST_F(MolduraPrincipal, PicturesOfTheSplashTheTipAndTheCalculator) {
+    CMainFrame* f = Iniciar({"/t"});
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(CJanelaAbertura::Atual(), nullptr);
+    QImage abertura = CJanelaAbertura::Atual()->grab().toImage();
+    EXPECT_TRUE(TemDesenho(abertura));
+    Salvar(abertura, "splash.png");
+
+    PastaTemporaria pasta;
+    char szAnterior[260];
+    std::memcpy(szAnterior, g_szPastaPrograma, sizeof szAnterior);
+    std::snprintf(g_szPastaPrograma, sizeof g_szPastaPrograma, "%s", pasta.caminho().c_str());
+    // The longest tip of the installed file, to see that it fits.
+    std::ofstream(pasta / "tips.txt")
+        << "Selecione células de uma grade e use Editar > Copiar (Ctrl+C) para levá-las a uma planilha: as colunas "
+           "vão separadas por tabulação. Texto copiado de uma planilha pode ser colado nas grades de dados.\n";
+    {
+        CDicaDiaDlg dica(f);
+        dica.DoModal(); // offscreen: laid out and initialised, answered at once
+        dica.show();
+        QImage img = dica.grab().toImage();
+        dica.hide();
+        // The band left of the tip is the shadow colour, the tip area white.
+        const QRect texto = dica.ControleFilho(IDC_TEXTO_DICA)->geometry();
+        EXPECT_EQ(img.pixel(texto.left() - 12, texto.center().y()), dica.palette().color(QPalette::Mid).rgb());
+        EXPECT_EQ(img.pixel(texto.right() - 2, texto.bottom() - 2), QColor(Qt::white).rgb());
+        Salvar(img, "dica.png");
+    }
+    std::memcpy(g_szPastaPrograma, szAnterior, sizeof szAnterior);
+
+    CCalculadoraDlg* c = f->Calculadora();
+    ASSERT_NE(c, nullptr);
+    for (char k : std::string("1234,5*2=")) c->ProcessarTecla(k);
+    c->show();
+    QImage calc = c->grab().toImage();
+    c->hide();
+    EXPECT_EQ(calc.pixel(calc.width() - 2, calc.height() - 2), qRgb(0, 0, 255)) << "the blue face";
+    EXPECT_EQ(calc.pixel(2, calc.height() / 2), qRgb(0, 255, 255)) << "the ellipse in the corner";
+    Salvar(calc, "calculadora.png");
 }
 
 } // namespace
