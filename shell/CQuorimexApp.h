@@ -65,7 +65,7 @@ public:
     bool TemAjuda() const override { return !ArquivoAjuda().empty(); }
     static std::string ArquivoAjuda();
 
-    // Windows of later Parts plug in here; while one is missing its command stays disabled.
+    // Windows built apart plug in here; while one is missing its command stays disabled.
     struct Ganchos {
         // The New Study dialog 153: IDOK with the study-type index, or another answer.
         std::function<std::pair<int, int>()> novoEstudo;
