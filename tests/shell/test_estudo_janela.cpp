@@ -18,6 +18,7 @@
 #include "results/CCenariosView.h"
 #include "shell/CModuloCalculoDlg.h"
 #include "shell/CPropriedadesDlg.h"
+#include "editor/CConfigurarPaginaDlg.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -547,6 +548,7 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         if (auto* p = dynamic_cast<CDadosEmpreendimentoDlg*>(&d)) return {nullptr, p->m_pEstudo};
         if (auto* p = dynamic_cast<CDadosDepreciacaoDlg*>(&d)) return {p->m_pDocumento, p->m_pEstudo};
         if (auto* p = dynamic_cast<CDialogoParametros*>(&d)) return {p->m_pDocumento, nullptr};
+        if (auto* p = dynamic_cast<CConfigurarPaginaDlg*>(&d)) return {p->m_pDoc, nullptr};
         return {nullptr, nullptr};
     };
     struct Caso {
@@ -564,6 +566,7 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         {ID_REEDICAO_DADOS_DEPRECIACAO, 161, true, true},
         {ID_REEDICAO_PARAMETROS, 164, true, false},
         {ID_EQUIPAMENTOS_OPCOES, 339, true, false},
+        {ID_FILE_PAGE_SETUP, 249, true, false},
     };
     for (const Caso& c : casos) {
         std::vector<unsigned> dialogos;
