@@ -57,29 +57,17 @@ void CConfigurarPaginaDlg::RegistroMudou() {
     m_bRegistroMudou = true;
 }
 
-void CConfigurarPaginaDlg::OnSemCabecalho() {
+void CConfigurarPaginaDlg::Interruptor(CButton& caixa, unsigned char RegistroEstudo::*pCampo, bool bInvertido) {
     if (!m_pDoc || !m_pDoc->m_pEstudo) return;
-    m_pDoc->m_pEstudo->bCabecalho = m_chkSemCabecalho.GetCheck() ? 0 : 1;
+    const bool bMarcada = caixa.GetCheck() != 0;
+    m_pDoc->m_pEstudo->*pCampo = (bMarcada != bInvertido) ? 1 : 0;
     RegistroMudou();
 }
 
-void CConfigurarPaginaDlg::OnSemRodape() {
-    if (!m_pDoc || !m_pDoc->m_pEstudo) return;
-    m_pDoc->m_pEstudo->bRodape = m_chkSemRodape.GetCheck() ? 0 : 1;
-    RegistroMudou();
-}
-
-void CConfigurarPaginaDlg::OnNumerarPagina() {
-    if (!m_pDoc || !m_pDoc->m_pEstudo) return;
-    m_pDoc->m_pEstudo->bNumerarPaginas = m_chkNumerarPagina.GetCheck() ? 1 : 0;
-    RegistroMudou();
-}
-
-void CConfigurarPaginaDlg::OnDataSistema() {
-    if (!m_pDoc || !m_pDoc->m_pEstudo) return;
-    m_pDoc->m_pEstudo->bDataSistema = m_chkDataSistema.GetCheck() ? 1 : 0;
-    RegistroMudou();
-}
+void CConfigurarPaginaDlg::OnSemCabecalho() { Interruptor(m_chkSemCabecalho, &RegistroEstudo::bCabecalho, true); }
+void CConfigurarPaginaDlg::OnSemRodape() { Interruptor(m_chkSemRodape, &RegistroEstudo::bRodape, true); }
+void CConfigurarPaginaDlg::OnNumerarPagina() { Interruptor(m_chkNumerarPagina, &RegistroEstudo::bNumerarPaginas, false); }
+void CConfigurarPaginaDlg::OnDataSistema() { Interruptor(m_chkDataSistema, &RegistroEstudo::bDataSistema, false); }
 
 void CConfigurarPaginaDlg::OnMudouLinha() { m_bAlterado = 1; }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 class CQuorimexDoc;
+struct RegistroEstudo;
 
 class CConfigurarPaginaDlg : public CDialog {
 public:
@@ -33,6 +34,8 @@ private:
     void OnDataSistema();
     void OnMudouLinha();
     void OnMargens();
+    // A check box's state into its field of the record (inverted: ticked is 0).
+    void Interruptor(CButton& caixa, unsigned char RegistroEstudo::*pCampo, bool bInvertido);
     // A switch or a margin went into the record (closing without "&Fechar" must not lose it).
     void RegistroMudou();
     bool m_bRegistroMudou = false;
