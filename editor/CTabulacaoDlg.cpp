@@ -21,7 +21,11 @@ CTabulacaoDlg::CTabulacaoDlg(const PARAFORMAT& pf, CWnd* pParent)
     if (m_pf.dwMask & PFM_TABSTOPS) {
         // The count comes from a document: never more than the record holds.
         m_nTabulacoes = std::clamp<int>(m_pf.cTabCount, 0, MAX_TAB_STOPS);
-        std::copy_n(m_pf.rgxTabs, m_nTabulacoes, m_anTabulacoes.get());
+        int* inicio = m_anTabulacoes.get();
+        std::copy_n(m_pf.rgxTabs, m_nTabulacoes, inicio);
+        // The list and the insertion rely on ascending positions without repeats.
+        std::sort(inicio, inicio + m_nTabulacoes);
+        m_nTabulacoes = int(std::unique(inicio, inicio + m_nTabulacoes) - inicio);
     }
     MapaDe(this)
         .Notificacao(BN_CLICKED, 1003, &CTabulacaoDlg::OnAdicionar)

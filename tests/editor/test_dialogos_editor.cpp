@@ -299,11 +299,14 @@ TEST_F(Tabulacoes, RemoveByTypedValueOnlyOnAnExactMatchOrByTheChosenItem) {
     EXPECT_EQ(dlg.m_pf.rgxTabs[0], 1704);
 }
 
-TEST_F(Tabulacoes, ACountBeyondTheRecordIsCut) {
-    PARAFORMAT pf = ComTabulacoes({100, 200});
+TEST_F(Tabulacoes, ACountBeyondTheRecordIsCutAndThePositionsPutInOrder) {
+    PARAFORMAT pf = ComTabulacoes({300, 100, 300, 200});
+    CTabulacaoDlg ordem(pf);
+    ASSERT_EQ(ordem.m_nTabulacoes, 3);
+    EXPECT_EQ(std::vector<int>(ordem.m_anTabulacoes.get(), ordem.m_anTabulacoes.get() + 3), (std::vector<int>{100, 200, 300}));
     pf.cTabCount = 500;
     CTabulacaoDlg dlg(pf);
-    EXPECT_EQ(dlg.m_nTabulacoes, MAX_TAB_STOPS);
+    EXPECT_EQ(dlg.m_nTabulacoes, 4) << "32 read, the zeros among them counted once";
     pf.cTabCount = -3;
     CTabulacaoDlg dlg2(pf);
     EXPECT_EQ(dlg2.m_nTabulacoes, 0);
