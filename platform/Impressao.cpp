@@ -7,9 +7,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QWidget>
 
 #include <algorithm>
@@ -369,6 +371,22 @@ bool ServicoImpressao::ConfigurarImpressora(QPrinter& impressora) {
     if (SemTela("printer setup")) return false;
     QPrintDialog d(&impressora, JanelaPrincipal());
     return d.exec() == QDialog::Accepted;
+}
+
+ServicoImpressao::RespostaPagina ServicoImpressao::ConfigurarPagina(QPrinter& impressora, Retangulo& margens,
+                                                                  bool bMilimetros) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) return RespostaPagina::Falhou;
+    if (SemTela("page setup")) return RespostaPagina::Cancelada;
+    const QPageLayout::Unit u = bMilimetros ? QPageLayout::Millimeter : QPageLayout::Inch;
+    const double nPorUnidade = bMilimetros ? 100.0 : 1000.0;
+    impressora.setPageMargins(QMarginsF(margens.left / nPorUnidade, margens.top / nPorUnidade,
+                                        margens.right / nPorUnidade, margens.bottom / nPorUnidade), u);
+    QPageSetupDialog d(&impressora, JanelaPrincipal());
+    if (d.exec() != QDialog::Accepted) return RespostaPagina::Cancelada;
+    const QMarginsF m = impressora.pageLayout().margins(u);
+    auto inteiro = [&](double v) { return int(std::lround(std::clamp(v * nPorUnidade, -1e9, 1e9))); };
+    margens = {inteiro(m.left()), inteiro(m.top()), inteiro(m.right()), inteiro(m.bottom())};
+    return RespostaPagina::Ok;
 }
 
 namespace impressao {

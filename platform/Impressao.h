@@ -200,6 +200,11 @@ public:
     virtual void Visualizar(QPrinter& impressora, const std::function<void(QPrinter*)>& desenhar);
     // The printer setup dialog.
     virtual bool ConfigurarImpressora(QPrinter& impressora);
+    // The page-setup dialog on a printer, its margins (left, top, right, bottom) in hundredths
+    // of a millimetre (bMilimetros) or in thousandths of an inch, given and, on OK, taken back.
+    // Falhou: the dialog cannot run (no printer is installed).
+    enum class RespostaPagina { Ok, Cancelada, Falhou };
+    virtual RespostaPagina ConfigurarPagina(QPrinter& impressora, Retangulo& margens, bool bMilimetros);
 };
 namespace impressao {
 ServicoImpressao* instalar(ServicoImpressao* s); // null: the Qt dialogs

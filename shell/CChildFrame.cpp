@@ -12,6 +12,7 @@
 #include "dataentry/CParametrosBenfeitoriasDlg.h"
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
+#include "editor/CConfigurarPaginaDlg.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
@@ -135,7 +136,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
     return c;
 }
 
-// Waiting for their windows: the result views, the chart gallery, the page setup, the
+// Waiting for their windows: the result views, the chart gallery, the
 // reference dialogs and the summary report. Each becomes available by giving its row the
 // view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
 const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
@@ -153,7 +154,8 @@ const Acao kAguardando; // a dialog that does not exist yet
 std::vector<Comando> MontarTabela() {
     using D = CQuorimexDoc;
     std::vector<Comando> t = {
-        Modal(ID_FILE_PAGE_SETUP, MANTER, kAguardando), // 249 CConfigurarPaginaDlg (document)
+        Modal(ID_FILE_PAGE_SETUP, MANTER,
+                CChildFrame::Dialogo<CConfigurarPaginaDlg>([](CConfigurarPaginaDlg& d, D& doc) { d.m_pDoc = &doc; })),
         Modal(ID_ARQUIVO_PROPRIEDADES, MANTER,
                 CChildFrame::Dialogo<CPropriedadesDlg>([](CPropriedadesDlg& d, D& doc) {
                     d.m_pDoc = &doc;

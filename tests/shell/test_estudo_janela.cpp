@@ -18,6 +18,7 @@
 #include "results/CCenariosView.h"
 #include "shell/CModuloCalculoDlg.h"
 #include "shell/CPropriedadesDlg.h"
+#include "editor/CConfigurarPaginaDlg.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -203,14 +204,13 @@ TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled
                          ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES,
                          ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_EQUIPAMENTOS_CAIRES, ID_DADOS_BALANCO_MASSA,
                          ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_AVALIACAO_RESULTADOS,
-                         ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS})
+                         ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS, ID_FILE_PAGE_SETUP})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_CAPITAL_GIRO_CALCULO, ID_FERRAMENTAS_RECEITAS,
                          ID_REEDICAO_DEPRECIACAO_CONTABIL, ID_PARETTO_CUSTOS, ID_PARETTO_RECEITAS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     // Result windows and the missing dialogs wait for their classes.
-    for (unsigned nId : {ID_FILE_PAGE_SETUP,
-                         ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
+    for (unsigned nId : {ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
         EXPECT_FALSE(Habilitado(nId)) << nId;
     // Without the data-entry window's classes, the data kinds are disabled.
     CChildFrame::classesDados() = {};
@@ -548,6 +548,7 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         if (auto* p = dynamic_cast<CDadosEmpreendimentoDlg*>(&d)) return {nullptr, p->m_pEstudo};
         if (auto* p = dynamic_cast<CDadosDepreciacaoDlg*>(&d)) return {p->m_pDocumento, p->m_pEstudo};
         if (auto* p = dynamic_cast<CDialogoParametros*>(&d)) return {p->m_pDocumento, nullptr};
+        if (auto* p = dynamic_cast<CConfigurarPaginaDlg*>(&d)) return {p->m_pDoc, nullptr};
         return {nullptr, nullptr};
     };
     struct Caso {
@@ -565,6 +566,7 @@ TEST_F(EstudoJanela, TheBuiltDialogsRunOnTheStudy) {
         {ID_REEDICAO_DADOS_DEPRECIACAO, 161, true, true},
         {ID_REEDICAO_PARAMETROS, 164, true, false},
         {ID_EQUIPAMENTOS_OPCOES, 339, true, false},
+        {ID_FILE_PAGE_SETUP, 249, true, false},
     };
     for (const Caso& c : casos) {
         std::vector<unsigned> dialogos;
