@@ -16,7 +16,12 @@ struct Entrada {
 // Kept in id order.
 constexpr Entrada kTabela[] = {
     {IDP_FALHA_OLE, "Inicialização OLE falhou. O Dunmor não poderá continuar."},
+    {IDP_MEDIDA_INVALIDA, "Esta não é uma medida válida."},
     {IDP_FALHA_RICHEDIT, "Não foi possível carregar o controle RichEdit control DLL.  O arquivo RICHED32.DLL pode estar perdido ou corrompido."},
+    {IDS_ALINHAMENTO_ESQUERDA, "Esquerda"},
+    {IDS_ALINHAMENTO_CENTRO, "Centro"},
+    {IDS_ALINHAMENTO_DIREITA, "Direita"},
+    {IDP_MEDIDA_FAIXA, "Valores deverão estar entre  %1 e %2."},
     {IDP_TAMANHO_INVALIDO, "Número inválido."},
     {IDP_TAMANHO_FORA_FAIXA, "O número deverá estar entre 1 e 1638."},
     {IDR_MAINFRAME, "Quorimex"},
@@ -40,6 +45,7 @@ constexpr Entrada kTabela[] = {
     {IDS_UNIDADE_CM, "cm"},
     {IDS_UNIDADE_PT, "pt"},
     {IDS_UNIDADE_PI, "pi"},
+    {IDP_MUITAS_TABULACOES, "Existem muitas tabulações definidas neste parágrafo."},
     {IDP_ABRIR_AREA_TRANSFERENCIA, "Não foi possível abrir a área de transferência!"},
     {IDP_LER_AREA_TRANSFERENCIA, "Não foi possível ler a área de transferência!"},
     {ID_DICA_DO_DIA, "Mostra uma dica de uso do Quorimex\nDica do dia"},

@@ -5,6 +5,14 @@ enum : unsigned {
     // The application: About dialog, start-up failures, main frame and study resources.
     IDD_SOBRE = 100,
     IDP_FALHA_OLE = 101,
+    // Lengths of the report editor's dialogs: a text that is no length, a length out of range.
+    IDP_MEDIDA_INVALIDA = 103,
+    IDP_MEDIDA_FAIXA = 125,
+    // The paragraph dialog's alignments; the tab-stop dialog's limit.
+    IDS_ALINHAMENTO_ESQUERDA = 122,
+    IDS_ALINHAMENTO_CENTRO = 123,
+    IDS_ALINHAMENTO_DIREITA = 124,
+    IDP_MUITAS_TABULACOES = 213,
     IDP_FALHA_RICHEDIT = 113,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
