@@ -742,6 +742,11 @@ unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* 
         ui.DoUpdate(pDestino, true);
         estado.emplace_back(it.nId, a->isEnabled());
     }
+    return ExecutarMenuPopup(menu, estado, x, y, pDestino);
+}
+
+unsigned ExecutarMenuPopup(QMenu& menu, const std::vector<std::pair<unsigned, bool>>& estado, int x, int y,
+                           CWnd* pDestino) {
     unsigned nEscolhido = 0;
     if (g_escolhaPopup) {
         nEscolhido = g_escolhaPopup(estado);

@@ -277,6 +277,10 @@ private:
 unsigned AbrirMenuPopup(const std::vector<struct ItemMenu>& itens, int x, int y, CWnd* pDestino);
 using EscolhaPopup = std::function<unsigned(const std::vector<std::pair<unsigned, bool>>& itensHabilitados)>;
 EscolhaPopup InstalarEscolhaPopup(EscolhaPopup f);
+// A menu of the caller's own (its actions' data: their command ids) run the same way: the
+// test's hook answers when there is one; the chosen command goes to pDestino.
+unsigned ExecutarMenuPopup(QMenu& menu, const std::vector<std::pair<unsigned, bool>>& itensHabilitados, int x, int y,
+                           CWnd* pDestino);
 
 // The main window, as the application knows it.
 CMDIFrameWnd* JanelaPrincipal();
