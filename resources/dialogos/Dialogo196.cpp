@@ -9,7 +9,7 @@ ModeloDialogo Modelo196() {
     m.nId = IDD_OPCOES_UNIDADES;
     m.titulo = "Opções";
     m.cx = 230;
-    m.cy = 100;
+    m.cy = 88;
     m.bFilho = true;
     m.controles = {
         {1019, T::Grupo, "Unidade de medida", 7, 7, 216, 50, 0},

@@ -9,7 +9,7 @@ ModeloDialogo Modelo197() {
     ModeloDialogo m;
     m.nId = IDD_OPCOES_TIPO_DOC;
     m.cx = 230;
-    m.cy = 100;
+    m.cy = 88;
     m.bFilho = true;
     m.controles = {
         {1019, T::Grupo, "Ajuste do texto", 7, 7, 105, 66, 0},
