@@ -1,15 +1,19 @@
 // The editor's settings: the options of each report type in the settings store, the current
 // unit, and the options sheet that edits them.
+#include "editor/CAjudaDlg.h"
 #include "editor/COpcoesSheet.h"
 #include "editor/TiposDocumento.h"
 #include "editor/janelas/AmbienteEditor.h"
 #include "resources/ids.h"
 #include "support/ExecucaoRoteirizada.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -174,6 +178,37 @@ TEST_F(Sheet, StartsOnThePageOfTheReportsType) {
         return IDCANCEL;
     });
     s.DoModal();
+}
+
+} // namespace
+
+namespace {
+
+// An application with a help file: it records what the help was asked.
+class AplicacaoComAjuda : public CAplicacaoEditor {
+public:
+    bool TemAjuda() const override { return true; }
+    void WinHelp(std::uintptr_t dwData, unsigned nCmd) override {
+        const auto* p = reinterpret_cast<const unsigned*>(dwData);
+        m_pedidos.push_back({p[0], p[1], nCmd});
+    }
+    std::vector<std::array<unsigned, 3>> m_pedidos;
+};
+
+TEST_F(Sheet, HelpOnAControlGoesWithThePairOfTheActivePage) {
+    AplicacaoComAjuda app;
+    COpcoesSheet s(IDS_OPCOES, nullptr, 1);
+    ExecucaoRoteirizada exec([&](CDialog&) {
+        EXPECT_TRUE(s.windowFlags() & Qt::WindowContextHelpButtonHint);
+        QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier);
+        QApplication::sendEvent(s.m_paginaTexto.ControleFilho(1029), &f1);
+        s.SetActivePage(0);
+        QApplication::sendEvent(s.m_paginaUnidades.ControleFilho(1024), &f1);
+        return IDCANCEL;
+    });
+    s.DoModal();
+    using P = std::array<unsigned, 3>;
+    EXPECT_EQ(app.m_pedidos, (std::vector<P>{P{1029, 1032, HELP_WM_HELP}, P{1024, 1029, HELP_WM_HELP}}));
 }
 
 } // namespace
