@@ -57,6 +57,7 @@ TEST_F(Capturas, OptionsSheetEveryPage) {
 TEST_F(Capturas, MessageBoxWithThreeButtons) {
     ServicoPromptsQt qt;
     ServicoPrompts* pAnterior = prompts::instalar(&qt);
+    QString nome;
     {
         ExecucaoRoteirizada exec([&](CDialog& d) {
             auto& c = dynamic_cast<CCaixaMensagemDlg&>(d);
@@ -64,12 +65,17 @@ TEST_F(Capturas, MessageBoxWithThreeButtons) {
             QImage img = c.grab().toImage();
             EXPECT_GT(Cores(img), 4);
             for (int i = 0; i < 3; ++i) EXPECT_TRUE(c.rect().contains(c.Botao(i)->geometry())) << i;
-            Salvar(img, "caixa_mensagem.png");
+            Salvar(img, nome);
             return IDCANCEL;
         });
+        nome = "caixa_mensagem.png";
         CCaixaMensagemDlg::ExibirMensagem(
             "O relatório foi aberto no formato Write, que não pode ser gravado.\nEm que formato deseja salvá-lo?",
             "Quorimex", "&Rich Text\n&Word 6\nCancelar", MB_ICONQUESTION, 0, 2);
+        std::string longo;
+        for (int i = 0; i < 12; ++i) longo += "Este relatório contém objetos e figuras que o formato escolhido não guarda. ";
+        nome = "caixa_mensagem_longa.png";
+        CCaixaMensagemDlg::ExibirMensagem(longo, "Quorimex", "&Sim\n&Não\nCancelar", MB_ICONEXCLAMATION, 0, 2);
     }
     prompts::instalar(pAnterior);
 }
