@@ -6,6 +6,8 @@
 #include "resources/Strings.h"
 #include "resources/ids.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -36,14 +38,19 @@ CAplicacaoEditor* CAplicacaoEditor::Atual() { return Vivas().empty() ? nullptr :
 
 // ---------------------------------------------------------------------- editor options
 void COpcoesDocumento::CarregarOpcoes(const std::string& secao) {
-    if (auto b = perfil::LerBinario(secao, "Layout2")) m_estadoBarras.m_dados = *b;
-    if (auto b = perfil::LerBinario(secao, "LayoutAux2")) m_estadoBarrasAux.m_dados = *b;
+    // A layout that cannot be read is as good as none: the window keeps its bars.
+    m_estadoBarras.Clear();
+    m_estadoBarrasAux.Clear();
+    if (auto b = perfil::LerBinario(secao, "Layout2")) m_estadoBarras.Desserializar(*b);
+    if (auto b = perfil::LerBinario(secao, "LayoutAux2")) m_estadoBarrasAux.Desserializar(*b);
     m_nQuebra = perfil::LerInteiro(secao, "Wrap", m_nQuebraPadrao);
 }
 
 void COpcoesDocumento::GravarOpcoes(const std::string& secao) const {
-    perfil::GravarBinario(secao, "Layout2", m_estadoBarras.m_dados.data(), m_estadoBarras.m_dados.size());
-    perfil::GravarBinario(secao, "LayoutAux2", m_estadoBarrasAux.m_dados.data(), m_estadoBarrasAux.m_dados.size());
+    const auto principal = m_estadoBarras.Serializar();
+    const auto auxiliar = m_estadoBarrasAux.Serializar();
+    perfil::GravarBinario(secao, "Layout2", principal.data(), principal.size());
+    perfil::GravarBinario(secao, "LayoutAux2", auxiliar.data(), auxiliar.size());
     perfil::GravarInteiro(secao, "Wrap", m_nQuebra);
 }
 
@@ -51,9 +58,13 @@ void CAplicacaoEditor::CarregarUnidades() {
     for (CUnidadeMedida& u : g_aUnidadesMedida) u.m_strAbreviatura = CarregarString(unsigned(u.m_nIdAbreviatura));
 }
 
+int CAplicacaoEditor::UnidadePadrao() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 0 : 1;
+}
+
 void CAplicacaoEditor::DefinirUnidade(int n) {
-    // Only the four shown units can be current; a stored value out of range is centimetres.
-    m_nUnidade = (n >= 0 && n <= 3) ? n : 1;
+    // Only the four shown units can be current; a damaged stored value gives the locale's unit.
+    m_nUnidade = (n >= 0 && n < NUM_UNIDADES_ATUAIS) ? n : UnidadePadrao();
 }
 
 void CAplicacaoEditor::AdicionarJanelaImpressora(CWnd* pJanela, std::function<void()> ouvir) {

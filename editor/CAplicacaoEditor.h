@@ -18,6 +18,8 @@ public:
     CUnidadeMedida(int nTwips, int nPequena, int nMedia, int nGrande, int nMovimento, int nIdAbreviatura, int bEspaco)
         : m_nTwipsPorUnidade(nTwips), m_nDivisaoPequena(nPequena), m_nDivisaoMedia(nMedia), m_nDivisaoGrande(nGrande),
           m_nMovimentoMinimo(nMovimento), m_nIdAbreviatura(nIdAbreviatura), m_bEspacoAbreviatura(bEspaco) {}
+    CUnidadeMedida(const CUnidadeMedida&) = default;
+    CUnidadeMedida& operator=(const CUnidadeMedida&) = default; // the seven integers and the abbreviation
     int m_nTwipsPorUnidade;
     int m_nDivisaoPequena;
     int m_nDivisaoMedia;
@@ -28,6 +30,9 @@ public:
     std::string m_strAbreviatura; // loaded at start-up
 };
 inline constexpr int NUM_UNIDADES_MEDIDA = 7;
+// Rows 0 to 3 (inches, centimetres, points, picas) can be the current unit; the others only
+// name inches in typed lengths.
+inline constexpr int NUM_UNIDADES_ATUAIS = 4;
 extern CUnidadeMedida g_aUnidadesMedida[NUM_UNIDADES_MEDIDA];
 
 // The options of one report type: bar layouts and word wrap.
@@ -61,7 +66,10 @@ public:
     // Measurement units.
     static void CarregarUnidades();
     int ObterUnidade() const { return m_nUnidade; }
+    // An index outside rows 0 to 3 gives the unit of the user's locale.
     void DefinirUnidade(int n);
+    // Inches where the user's locale measures in the US system, else centimetres.
+    static int UnidadePadrao();
     int ObterTwipsUnidade() const { return g_aUnidadesMedida[m_nUnidade].m_nTwipsPorUnidade; }
     static int ObterTwipsPorUnidade(int nLinha) { return g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade; }
     const CUnidadeMedida& ObterUnidadeAtual() const { return g_aUnidadesMedida[m_nUnidade]; }

@@ -23,7 +23,7 @@ CMDIFrameWnd* g_pMoldura = nullptr;
 struct Opcoes {
     RECT margem, janela;
     int nUnidade, bSelecao, bMaximizada;
-    std::vector<unsigned char> barras[8];
+    CDockState barras[8];
     int anQuebra[4];
     bool operator==(const Opcoes&) const = default;
 };
@@ -32,8 +32,8 @@ Opcoes Copiar(CQuorimexApp& a) {
     Opcoes o{a.m_rectMargemPagina, a.m_rectJanela, a.m_nUnidade, a.m_bSelecaoPalavra, a.m_bMaximizada, {}, {}};
     COpcoesDocumento* tipos[] = {&a.m_opcoesTexto, &a.m_opcoesRTF, &a.m_opcoesWord, &a.m_opcoesWrite};
     for (int i = 0; i < 4; ++i) {
-        o.barras[2 * i] = tipos[i]->m_estadoBarras.m_dados;
-        o.barras[2 * i + 1] = tipos[i]->m_estadoBarrasAux.m_dados;
+        o.barras[2 * i] = tipos[i]->m_estadoBarras;
+        o.barras[2 * i + 1] = tipos[i]->m_estadoBarrasAux;
         o.anQuebra[i] = tipos[i]->m_nQuebra;
     }
     return o;

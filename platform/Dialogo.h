@@ -206,7 +206,8 @@ public:
     void reject() override { OnCancel(); }
 
 protected:
-    bool Montar();
+    // Makes the window and its controls (from the template here); false when it cannot.
+    virtual bool Montar();
     unsigned m_nIDTemplate;
     CWnd* m_pPaiDialogo;
     int m_nResultado = IDCANCEL;

@@ -618,6 +618,7 @@ QToolBar* CMDIFrameWnd::Barra(unsigned nIdBarra) const {
 
 void CMDIFrameWnd::CriarBarraStatus(const std::vector<unsigned>& indicadores) {
     QStatusBar* s = statusBar();
+    m_bBarraStatus = true;
     DefinirIdControle(s, ID_VIEW_STATUS_BAR);
     m_pMensagem = new QLabel(QString::fromStdString(CarregarString(IDS_MENSAGEM_OCIOSA)), s);
     s->addWidget(m_pMensagem, 1);
@@ -741,6 +742,11 @@ unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* 
         ui.DoUpdate(pDestino, true);
         estado.emplace_back(it.nId, a->isEnabled());
     }
+    return ExecutarMenuPopup(menu, estado, x, y, pDestino);
+}
+
+unsigned ExecutarMenuPopup(QMenu& menu, const std::vector<std::pair<unsigned, bool>>& estado, int x, int y,
+                           CWnd* pDestino) {
     unsigned nEscolhido = 0;
     if (g_escolhaPopup) {
         nEscolhido = g_escolhaPopup(estado);
@@ -754,18 +760,32 @@ unsigned AbrirMenuPopup(const std::vector<ItemMenu>& itens, int x, int y, CWnd* 
 }
 
 void CMDIFrameWnd::GetDockState(CDockState& estado) const {
+    estado.Clear();
+    for (const auto& [nId, pBarra] : m_barras)
+        estado.m_barras.push_back({nId, !pBarra->isHidden(), int(toolBarArea(pBarra))});
+    if (m_bBarraStatus) estado.m_barras.push_back({ID_VIEW_STATUS_BAR, !statusBar()->isHidden(), 0});
     QByteArray b = saveState();
-    // The status bar is no toolbar: its visibility travels in a last byte.
-    b.append(char(statusBar()->isHidden() ? 0 : 1));
-    estado.m_dados.assign(b.begin(), b.end());
+    if (std::size_t(b.size()) <= CDockState::kMaxDisposicao) estado.m_disposicao.assign(b.begin(), b.end());
 }
 
 void CMDIFrameWnd::SetDockState(const CDockState& estado) {
     if (estado.IsEmpty()) return;
-    QByteArray b(reinterpret_cast<const char*>(estado.m_dados.data()), qsizetype(estado.m_dados.size()));
-    bool bStatus = b.back() != 0;
-    b.chop(1);
-    if (restoreState(b)) statusBar()->setVisible(bStatus);
+    // Qt checks its own record and refuses one it cannot read; the entries then set what is shown.
+    if (!estado.m_disposicao.empty())
+        restoreState(QByteArray(reinterpret_cast<const char*>(estado.m_disposicao.data()),
+                                qsizetype(estado.m_disposicao.size())));
+    for (const CDockState::Barra& e : estado.m_barras) {
+        if (e.nId == ID_VIEW_STATUS_BAR && m_bBarraStatus) {
+            statusBar()->setVisible(e.bVisivel);
+        } else if (QToolBar* pBarra = Barra(e.nId)) {
+            const auto area = Qt::ToolBarArea(e.nArea);
+            if (estado.m_disposicao.empty() &&
+                (area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea || area == Qt::LeftToolBarArea ||
+                 area == Qt::RightToolBarArea) && toolBarArea(pBarra) != area)
+                addToolBar(area, pBarra);
+            pBarra->setVisible(e.bVisivel);
+        }
+    }
 }
 
 void CMDIFrameWnd::OrdenarIcones() {

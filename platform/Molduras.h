@@ -5,6 +5,7 @@
 // apart from its close (the save question for the last frame of a document).
 #include "platform/Janela.h"
 #include "platform/core/Documento.h"
+#include "platform/core/EstadoBarras.h"
 
 #include <QMainWindow>
 
@@ -187,14 +188,6 @@ private:
     bool m_bJaMostrada = false;
 };
 
-// The layout of the main window's bars (which show, where they are docked), as bytes that
-// can go into the settings.
-struct CDockState {
-    std::vector<unsigned char> m_dados;
-    void Clear() { m_dados.clear(); }
-    bool IsEmpty() const { return m_dados.empty(); }
-};
-
 // The one main window: MDI area, menu bar per active child, toolbars, status bar.
 class CMDIFrameWnd : public QMainWindow, public CFrameWnd {
 public:
@@ -217,8 +210,10 @@ public:
     void CriarBarraStatus(const std::vector<unsigned>& indicadores);
     void SetMessageText(const std::string& texto);
     void OnBarCheck(unsigned nIdBarra);
+    // Every bar (toolbars by id, then the status bar) with its visibility and side.
     void GetDockState(CDockState& estado) const;
-    // An empty state changes nothing.
+    // An empty state changes nothing; entries of bars this window lacks are ignored, and a bar
+    // the state does not record keeps its visibility.
     void SetDockState(const CDockState& estado);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
 
@@ -268,6 +263,7 @@ private:
     QMdiArea* m_pArea = nullptr;
     std::map<unsigned, QAction*> m_acoes;
     std::map<unsigned, QToolBar*> m_barras;
+    bool m_bBarraStatus = false; // CriarBarraStatus made the status bar
     std::vector<QAction*> m_acoesRecentes;
     QLabel* m_pMensagem = nullptr;
     unsigned m_nMenuAtual = 0;
@@ -281,6 +277,10 @@ private:
 unsigned AbrirMenuPopup(const std::vector<struct ItemMenu>& itens, int x, int y, CWnd* pDestino);
 using EscolhaPopup = std::function<unsigned(const std::vector<std::pair<unsigned, bool>>& itensHabilitados)>;
 EscolhaPopup InstalarEscolhaPopup(EscolhaPopup f);
+// A menu of the caller's own (its actions' data: their command ids) run the same way: the
+// test's hook answers when there is one; the chosen command goes to pDestino.
+unsigned ExecutarMenuPopup(QMenu& menu, const std::vector<std::pair<unsigned, bool>>& itensHabilitados, int x, int y,
+                           CWnd* pDestino);
 
 // The main window, as the application knows it.
 CMDIFrameWnd* JanelaPrincipal();

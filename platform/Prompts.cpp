@@ -66,6 +66,8 @@ int RespostaDe(QMessageBox& caixa) {
 }
 
 int ServicoPromptsQt::mensagem(const PedidoMensagem& pedido) {
+    // A box of the caller's own buttons shows itself.
+    if (pedido.mostrar) return pedido.mostrar();
     if (SemTela(pedido.texto.c_str())) return (pedido.nTipo & MB_TYPEMASK) == MB_OK ? IDOK : IDCANCEL;
     auto caixa = CriarCaixaMensagem(pedido, JanelaPrincipal());
     caixa->exec();

@@ -42,6 +42,14 @@ enum : unsigned {
     IDS_UNIDADE_CM = 210,
     IDS_UNIDADE_PT = 211,
     IDS_UNIDADE_PI = 212,
+    // The report editor's options sheet: its pages (templates) and captions.
+    IDD_OPCOES_UNIDADES = 196,
+    IDD_OPCOES_TIPO_DOC = 197,
+    IDS_PAGINA_TEXTO = 220,
+    IDS_PAGINA_RTF = 221,
+    IDS_PAGINA_WORD6 = 222,
+    IDS_OPCOES = 223,
+    IDS_PAGINA_WRITE = 224,
     // Clipboard failures.
     IDP_ABRIR_AREA_TRANSFERENCIA = 242,
     IDP_LER_AREA_TRANSFERENCIA = 243,

@@ -3,6 +3,25 @@
 // own: its menus and stored toolbar layouts use them.
 
 enum : unsigned {
+    // The report editor's text colours (the colour menu under the format bar's button).
+    ID_COR_PRETO = 32779,
+    ID_COR_MARRON = 32780,
+    ID_COR_VERDE = 32781,
+    ID_COR_OLIVA = 32782,
+    ID_COR_AZUL_ESCURO = 32783,
+    ID_COR_ROXO = 32784,
+    ID_COR_VERDE_CLARO = 32785,
+    ID_COR_CINZA = 32786,
+    ID_COR_PRATA = 32787,
+    ID_COR_VERMELHO = 32788,
+    ID_COR_LIMA = 32789,
+    ID_COR_AMARELO = 32790,
+    ID_COR_AZUL = 32791,
+    ID_COR_ROSA = 32792,
+    ID_COR_AZUL_MARINHO = 32793,
+    ID_COR_BRANCO = 32794,
+    ID_COR_AUTOMATICO = 32795,
+
     // The study window's commands (menu 176, toolbars "Edição" and "Ferramentas", the
     // navigation tree).
     ID_DADOS_PRODUTOS = 32796,

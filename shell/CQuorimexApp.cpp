@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -393,8 +392,7 @@ void CQuorimexApp::CarregarOpcoes() {
     m_lfPadrao.lfHeight = -int(std::lround(f.pointSizeF() * m_nLogPixelsX / 72.0));
 
     m_bSelecaoPalavra = perfil::LerInteiro(kSecaoOpcoes, "WordSel", 1);
-    int nPadrao = QLocale().measurementSystem() == QLocale::ImperialUSSystem ? 0 : 1;
-    DefinirUnidade(perfil::LerInteiro(kSecaoOpcoes, "Units", nPadrao));
+    DefinirUnidade(perfil::LerInteiro(kSecaoOpcoes, "Units", UnidadePadrao()));
     m_bMaximizada = perfil::LerInteiro(kSecaoOpcoes, "Maximized", 0);
 
     m_rectJanela = {};

@@ -12,6 +12,7 @@ class PromptsSemTela final : public ServicoPrompts {
 public:
     int mensagem(const PedidoMensagem& p) override {
         std::fprintf(stderr, "quorimex: %s\n", p.texto.c_str());
+        if (!p.botoes.empty()) return p.nPadrao;
         unsigned botoes = p.nTipo & MB_TYPEMASK;
         int padrao = 0;
         if (p.nTipo & MB_DEFBUTTON3) padrao = 2;

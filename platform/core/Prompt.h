@@ -2,8 +2,10 @@
 // Every message box and file-name question of the program goes through one service.
 // The program installs the Qt service at start-up; a test installs a scripted one that
 // gives the answers in order and records what was asked.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Buttons (low four bits) and icon (next four bits) of a message box.
 enum : unsigned {
@@ -35,6 +37,14 @@ struct PedidoMensagem {
     std::string texto;      // the text shown (UTF-8), already resolved
     unsigned nTipo = MB_OK; // buttons | icon | default button
     std::string titulo;     // empty: the program's name
+
+    // A box whose buttons the caller names: their labels, the default one and the one Escape
+    // gives (-1: none); the answer is the index of the button pressed. `mostrar` runs the box
+    // on the screen and gives that answer; a service without a screen answers the default.
+    std::vector<std::string> botoes;
+    int nPadrao = 0;
+    int nCancelar = -1;
+    std::function<int()> mostrar;
 };
 
 struct PedidoArquivo {

@@ -320,6 +320,24 @@ TEST_F(Rotas, BarLayoutIsSavedAndRestored) {
     EXPECT_FALSE(principal().statusBar()->isHidden());
 }
 
+TEST_F(Rotas, ALayoutFromOutsideChangesOnlyTheBarsItNamesAndTheWindowHas) {
+    QToolBar* padrao = principal().CriarBarra(59392, 131, "Padrão");
+    QToolBar* edicao = principal().CriarBarra(32853, 198, "Edição");
+    principal().CriarBarraStatus({59137});
+    CDockState estado;
+    principal().GetDockState(estado);
+    ASSERT_NE(estado.Encontrar(59392), nullptr);
+    ASSERT_NE(estado.Encontrar(ID_VIEW_STATUS_BAR), nullptr);
+    // The placement bytes are damaged, a bar of another program is named, the status bar is
+    // hidden and the edit bar is not named at all.
+    estado.m_disposicao.assign(40, 0xAB);
+    estado.m_barras = {{59392, false, 4}, {4242, true, 4}, {ID_VIEW_STATUS_BAR, false, 0}};
+    principal().SetDockState(estado);
+    EXPECT_TRUE(padrao->isHidden());
+    EXPECT_FALSE(edicao->isHidden());
+    EXPECT_TRUE(principal().statusBar()->isHidden());
+}
+
 } // namespace
 
 namespace {

@@ -212,7 +212,8 @@ TEST_F(Aplicacao, OptionsHaveTheirDefaultsAndRoundTrip) {
     a.m_rectJanela = {10, 20, 410, 320};
     a.m_rectMargemPagina = {1000, 900, 800, -700};
     a.m_opcoesTexto.m_nQuebra = 2;
-    a.m_opcoesWrite.m_estadoBarras.m_dados = {1, 2, 3};
+    a.m_opcoesWrite.m_estadoBarras.m_barras = {{59392, false, 4}, {59393, true, 0}};
+    a.m_opcoesWrite.m_estadoBarras.m_disposicao = {1, 2, 3};
     a.GravarOpcoes();
     // The stored form: four 32-bit little-endian integers.
     auto bytes = perfil::LerBinario("Options", "PageMargin");
@@ -227,7 +228,7 @@ TEST_F(Aplicacao, OptionsHaveTheirDefaultsAndRoundTrip) {
     EXPECT_EQ(b.m_rectJanela, (RECT{10, 20, 410, 320}));
     EXPECT_EQ(b.m_rectMargemPagina, (RECT{1000, 900, 800, -700}));
     EXPECT_EQ(b.m_opcoesTexto.m_nQuebra, 2);
-    EXPECT_EQ(b.m_opcoesWrite.m_estadoBarras.m_dados, (std::vector<unsigned char>{1, 2, 3}));
+    EXPECT_EQ(b.m_opcoesWrite.m_estadoBarras, a.m_opcoesWrite.m_estadoBarras);
 
     // Almost off the screen: discarded. Too short a value: the default stands.
     auto fora = BytesRetangulo({-100, 0, 5, 600});
