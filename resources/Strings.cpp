@@ -16,7 +16,10 @@ struct Entrada {
 // Kept in id order.
 constexpr Entrada kTabela[] = {
     {IDP_FALHA_OLE, "Inicialização OLE falhou. O Dunmor não poderá continuar."},
+    {IDS_PROGRESSO_FORMATANDO, "%d%% completo  Formatando ... Aguarde"},
+    {IDS_PROGRESSO, "%d%% completo"},
     {IDP_FALHA_RICHEDIT, "Não foi possível carregar o controle RichEdit control DLL.  O arquivo RICHED32.DLL pode estar perdido ou corrompido."},
+    {IDS_SALVANDO_ARQUIVO, "Salvando Arquivo.  Por favor, aguarde."},
     {IDP_TAMANHO_INVALIDO, "Número inválido."},
     {IDP_TAMANHO_FORA_FAIXA, "O número deverá estar entre 1 e 1638."},
     {IDR_MAINFRAME, "Quorimex"},

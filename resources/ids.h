@@ -5,7 +5,11 @@ enum : unsigned {
     // The application: About dialog, start-up failures, main frame and study resources.
     IDD_SOBRE = 100,
     IDP_FALHA_OLE = 101,
+    // Status texts of the report's file reads and saves.
+    IDS_PROGRESSO_FORMATANDO = 105,
+    IDS_PROGRESSO = 108,
     IDP_FALHA_RICHEDIT = 113,
+    IDS_SALVANDO_ARQUIVO = 119,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
     IDP_MODELO_PROTEGIDO = 139,
