@@ -1,5 +1,8 @@
 #include "converters/write/LeitorWrite.h"
 
+#include "platform/core/rtf/PaginasCodigo.h"
+#include "platform/core/rtf/TextoSimples.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -9,30 +12,12 @@ namespace write {
 
 namespace {
 
-// Windows-1252 bytes 0x80-0x9F as UTF-16 (the other bytes are their own code points). The
-// five bytes the page leaves undefined keep their value.
-constexpr char16_t kCp1252Alto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t DeCp1252(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kCp1252Alto[b - 0x80] : char16_t(b); }
+char16_t DeCp1252(unsigned char b) { return rtf::DecodificarByte(1252, b); }
 
 std::string Utf8DeCp1252(std::string_view s) {
-    std::string r;
-    for (unsigned char b : s) {
-        const char16_t c = DeCp1252(b);
-        if (c < 0x80) r += static_cast<char>(c);
-        else if (c < 0x800) {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            r += static_cast<char>(0xE0 | (c >> 12));
-            r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
+    std::u16string u;
+    for (unsigned char b : s) u += DeCp1252(b);
+    return rtf::Utf16ParaUtf8(u);
 }
 
 // Little-endian reads that answer 0 past the end of the view.
@@ -454,7 +439,7 @@ private:
         if (!m_atual.trechos.empty()) FecharParagrafo(pap);
         rtf::Trecho t;
         t.fc = Formato(ChpEm(fc), m_doc.fontes);
-        t.texto = u"\uFFFC";
+        t.texto.assign(1, u'\uFFFC');
         t.nEmbutido = static_cast<int>(m_doc.embutidos.size());
         m_doc.embutidos.push_back(std::move(emb));
         m_atual.trechos.push_back(std::move(t));
