@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace write {
+namespace formato_write {
 
 namespace {
 
@@ -488,4 +488,4 @@ Resultado LerWrite(std::string_view bytes, rtf::Documento& doc) {
     return Leitor(bytes, doc).Ler();
 }
 
-} // namespace write
+} // namespace formato_write

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace write {
+namespace formato_write {
 
 inline constexpr std::size_t kTamanhoPagina = 128;
 inline constexpr std::uint16_t kIdentificacao = 0xBE31;      // text only
@@ -46,4 +46,4 @@ enum class Resultado {
 // Reads the whole file's bytes into `doc` (cleared first).
 Resultado LerWrite(std::string_view bytes, rtf::Documento& doc);
 
-} // namespace write
+} // namespace formato_write

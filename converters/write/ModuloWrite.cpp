@@ -17,7 +17,7 @@ namespace {
 bool LerInicio(const char* pszCaminho, std::string& inicio, std::uint64_t& nTamanho) {
     std::FILE* f = std::fopen(pszCaminho, "rb");
     if (!f) return false;
-    inicio.resize(write::kTamanhoPagina);
+    inicio.resize(formato_write::kTamanhoPagina);
     inicio.resize(std::fread(inicio.data(), 1, inicio.size(), f));
     bool bOk = std::fseek(f, 0, SEEK_END) == 0;
     const long n = bOk ? std::ftell(f) : -1;
@@ -34,7 +34,7 @@ bool LerArquivo(const char* pszCaminho, std::string& bytes) {
     bytes.clear();
     char bloco[65536];
     std::size_t n;
-    while (bytes.size() < write::kTamanhoMaximo && (n = std::fread(bloco, 1, sizeof bloco, f)) > 0) bytes.append(bloco, n);
+    while (bytes.size() < formato_write::kTamanhoMaximo && (n = std::fread(bloco, 1, sizeof bloco, f)) > 0) bytes.append(bloco, n);
     const bool bErro = std::ferror(f) != 0;
     std::fclose(f);
     return !bErro;
@@ -48,8 +48,8 @@ EXPORTADO int IsFormatCorrect32(char* pBlocoArquivo, char* pBlocoClasse) {
     if (!pBlocoArquivo) return 0;
     std::string inicio;
     std::uint64_t nTamanho = 0;
-    write::Cabecalho cab;
-    if (!LerInicio(pBlocoArquivo, inicio, nTamanho) || !write::LerCabecalho(inicio, nTamanho, cab)) return 0;
+    formato_write::Cabecalho cab;
+    if (!LerInicio(pBlocoArquivo, inicio, nTamanho) || !formato_write::LerCabecalho(inicio, nTamanho, cab)) return 0;
     if (pBlocoClasse) std::strncpy(pBlocoClasse, "MSWrite", QRX_CONVERSOR_TAMANHO_CLASSE - 1);
     return QRX_CONVERSOR_RECONHECIDO;
 }
@@ -60,7 +60,7 @@ EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, c
         std::string bytes;
         if (!LerArquivo(pBlocoArquivo, bytes)) return QRX_CONVERSOR_ERRO;
         rtf::Documento doc;
-        if (write::LerWrite(bytes, doc) == write::Resultado::Recusado) return QRX_CONVERSOR_ERRO;
+        if (formato_write::LerWrite(bytes, doc) == formato_write::Resultado::Recusado) return QRX_CONVERSOR_ERRO;
         return conversor::EntregarRtf(rtf::EscreverRtf(doc), pBuffer, pfnSaida);
     } catch (...) { // out of memory: never across the C boundary
         return QRX_CONVERSOR_ERRO;
