@@ -19,40 +19,71 @@ namespace {
 
 // A manual-reset event. Once released it stays signalled for good (resets are ignored),
 // so that every wait of an abandoned conversion passes.
+//
+// The two threads hand the buffer back and forth thousands of times a conversion, each
+// time within microseconds: a wait first watches the flag for a short while, and only then
+// sleeps on the condition variable (a sleep and a wake cost far more than a 4 096-byte
+// chunk). Set notifies only when somebody sleeps; flag and sleeper count are sequentially
+// consistent, so a setter either sees the sleeper or the sleeper sees the flag.
 class CEvento {
 public:
     void Set() {
-        {
+        m_bSinalizado.store(true);
+        if (m_nDormindo.load() > 0) {
             std::lock_guard<std::mutex> l(m_mutex);
-            m_bSinalizado = true;
+            m_cv.notify_all();
         }
-        m_cv.notify_all();
     }
     void Reset() {
-        std::lock_guard<std::mutex> l(m_mutex);
-        if (!m_bLiberado) m_bSinalizado = false;
+        if (!m_bLiberado.load()) m_bSinalizado.store(false);
     }
     void Liberar() {
-        {
-            std::lock_guard<std::mutex> l(m_mutex);
-            m_bLiberado = m_bSinalizado = true;
-        }
-        m_cv.notify_all();
+        m_bLiberado.store(true);
+        Set();
     }
     void Aguardar() {
-        std::unique_lock<std::mutex> l(m_mutex);
-        m_cv.wait(l, [this] { return m_bSinalizado; });
+        if (Vigiar()) return;
+        Dormir([this](std::unique_lock<std::mutex>& l) {
+            m_cv.wait(l, [this] { return m_bSinalizado.load(); });
+            return true;
+        });
     }
     bool AguardarPor(std::chrono::milliseconds tempo) {
-        std::unique_lock<std::mutex> l(m_mutex);
-        return m_cv.wait_for(l, tempo, [this] { return m_bSinalizado; });
+        if (Vigiar()) return true;
+        return Dormir([&](std::unique_lock<std::mutex>& l) {
+            return m_cv.wait_for(l, tempo, [this] { return m_bSinalizado.load(); });
+        });
     }
 
 private:
+    bool Vigiar() const {
+        for (int i = 0; i < kVoltas; ++i) {
+            if (m_bSinalizado.load(std::memory_order_acquire)) return true;
+            if (i >= kVoltas - kVoltas / 8) std::this_thread::yield();
+#if defined(__x86_64__) || defined(__i386__)
+            else __builtin_ia32_pause();
+#endif
+        }
+        return m_bSinalizado.load();
+    }
+    template <class F>
+    bool Dormir(F esperar) {
+        m_nDormindo.fetch_add(1);
+        bool bSinal;
+        {
+            std::unique_lock<std::mutex> l(m_mutex);
+            bSinal = esperar(l);
+        }
+        m_nDormindo.fetch_sub(1);
+        return bSinal;
+    }
+
+    static constexpr int kVoltas = 16000;
+    std::atomic<bool> m_bSinalizado{false};
+    std::atomic<bool> m_bLiberado{false};
+    std::atomic<int> m_nDormindo{0};
     std::mutex m_mutex;
     std::condition_variable m_cv;
-    bool m_bSinalizado = false;
-    bool m_bLiberado = false;
 };
 
 } // namespace

@@ -333,4 +333,10 @@ TEST(LeitorWrite, SamplesForOtherPrograms) {
     a.paragrafos.insert(a.paragrafos.begin() + 1, bm);
     a.paragrafos.push_back({{{"fim do texto", {}}}, {}, {}});
     std::ofstream(std::string(pasta) + "/imagem.wri", std::ios::binary) << Gerar(a);
+    Paragrafo mf, ole;
+    mf.strImagem = ImagemMetafile(MetafileMinimo(), 2880, 1440, 5080, 2540, 720);
+    ole.strImagem = ObjetoOle("Paint.Picture", "NATIVO", MetafileMinimo(), 1440, 720);
+    a.paragrafos.push_back(mf);
+    a.paragrafos.push_back(ole);
+    std::ofstream(std::string(pasta) + "/objetos.wri", std::ios::binary) << Gerar(a);
 }
