@@ -76,6 +76,8 @@ void BM_ModuloSemHandshakeEmOutraThread(benchmark::State& estado) {
 BENCHMARK(BM_ModuloSemHandshakeEmOutraThread)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ModuloPeloArquivoConversor(benchmark::State& estado) {
+    // Kept loaded for the whole run, as the direct call keeps it: the RTF made once stays made.
+    void* h = ::dlopen(kModulo.c_str(), RTLD_NOW);
     const std::string arquivo = ArquivoQualquer(estado.range(1) ? "-entrega" : "");
     const unsigned nPedido = static_cast<unsigned>(estado.range(0));
     std::size_t nBytes = 0;
@@ -92,6 +94,7 @@ void BM_ModuloPeloArquivoConversor(benchmark::State& estado) {
     estado.counters["MB"] = static_cast<double>(nBytes) / 1e6;
     estado.SetBytesProcessed(static_cast<std::int64_t>(estado.iterations() * nBytes));
     ::unlink(arquivo.c_str());
+    ::dlclose(h);
 }
 // The rich-text archive reads 4 096 bytes at a time; larger reads for comparison. Second
 // argument: the delivery alone, as above.
