@@ -2,6 +2,7 @@
 #include "GeradorWrite.h"
 #include "converters/write/LeitorWrite.h"
 #include "editor/CConversorArquivo.h"
+#include "editor/TiposDocumento.h"
 #include "platform/core/rtf/Rtf.h"
 #include "platform/core/rtf/TextoSimples.h"
 #include "support/PastaTemporaria.h"
@@ -339,4 +340,18 @@ TEST(LeitorWrite, SamplesForOtherPrograms) {
     a.paragrafos.push_back(mf);
     a.paragrafos.push_back(ole);
     std::ofstream(std::string(pasta) + "/objetos.wri", std::ios::binary) << Gerar(a);
+}
+
+TEST(ModuloWrite, TypeDetectionTakesWhatTheModuleReads) {
+    PastaTemporaria pasta;
+    std::ofstream(pasta / "r.wri", std::ios::binary) << Gerar(Exemplo());
+    // Write's signature on something else: plain text.
+    std::string falso = Gerar(Exemplo());
+    falso[96] = falso[97] = 0;
+    std::ofstream(pasta / "falso.wri", std::ios::binary) << falso;
+    const std::string anterior = g_strConversorWrite;
+    g_strConversorWrite = QRX_CONVERSOR_WRITE;
+    EXPECT_EQ(ObterTipoDocumento(pasta / "r.wri", nullptr), TIPO_DOC_WRITE);
+    EXPECT_EQ(ObterTipoDocumento(pasta / "falso.wri", nullptr), TIPO_DOC_TEXTO);
+    g_strConversorWrite = anterior;
 }
