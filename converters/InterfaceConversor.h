@@ -12,7 +12,8 @@
  * calls the input function, which fills the shared buffer with the next chunk of RTF and
  * answers its length (0 = end of input). A callback answering anything other than its
  * "go on" value means the module must stop at once and return that value (or any
- * non-zero result). */
+ * non-zero result). The callbacks are called on the thread that called the entry point,
+ * during that call. */
 #ifndef QRX_INTERFACE_CONVERSOR_H
 #define QRX_INTERFACE_CONVERSOR_H
 
@@ -65,6 +66,13 @@ typedef int (*QrxForeignToRtf32)(char* pBlocoArquivo, void* pArmazenamento, char
  * pArmazenamento is always null; pBlocoClasse holds an empty string. 0 = success. */
 typedef int (*QrxRtfToForeign32)(char* pBlocoArquivo, void* pArmazenamento, char* pBuffer,
                                  char* pBlocoClasse, QrxFuncaoEntrada pfnEntrada);
+
+/* Marks a module's entry points (modules are built with hidden symbols). */
+#ifdef __cplusplus
+#define QRX_EXPORTAR_CONVERSOR extern "C" __attribute__((visibility("default")))
+#else
+#define QRX_EXPORTAR_CONVERSOR __attribute__((visibility("default")))
+#endif
 
 /* Exported entry points' names. */
 #define QRX_NOME_INIT_CONVERTER "InitConverter32"

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#define EXPORTADO extern "C" __attribute__((visibility("default")))
-
 namespace {
 std::string GerarRtf() {
     rtf::Documento doc;
@@ -32,10 +30,10 @@ std::string GerarRtf() {
 }
 } // namespace
 
-EXPORTADO int InitConverter32(void*, const char*) { return 0; }
-EXPORTADO int IsFormatCorrect32(char*, char*) { return QRX_CONVERSOR_RECONHECIDO; }
+QRX_EXPORTAR_CONVERSOR int InitConverter32(void*, const char*) { return 0; }
+QRX_EXPORTAR_CONVERSOR int IsFormatCorrect32(char*, char*) { return QRX_CONVERSOR_RECONHECIDO; }
 // A path ending in "entrega" delivers an RTF made once: the delivery alone.
-EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
+QRX_EXPORTAR_CONVERSOR int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
     const std::string_view caminho(pBlocoArquivo);
     if (caminho.size() >= 7 && caminho.substr(caminho.size() - 7) == "entrega") {
         static const std::string pronto = GerarRtf();
@@ -43,7 +41,7 @@ EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, c
     }
     return conversor::EntregarRtf(GerarRtf(), pBuffer, pfnSaida);
 }
-EXPORTADO int RtfToForeign32(char*, void*, char* pBuffer, char*, QrxFuncaoEntrada pfnEntrada) {
+QRX_EXPORTAR_CONVERSOR int RtfToForeign32(char*, void*, char* pBuffer, char*, QrxFuncaoEntrada pfnEntrada) {
     std::string rtf;
     return conversor::ColetarRtf(rtf, pBuffer, pfnEntrada);
 }

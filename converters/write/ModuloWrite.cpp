@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 
-#define EXPORTADO extern "C" __attribute__((visibility("default")))
-
 namespace {
 
 // The file's first page and length, or false when it cannot be read.
@@ -42,9 +40,9 @@ bool LerArquivo(const char* pszCaminho, std::string& bytes) {
 
 } // namespace
 
-EXPORTADO int InitConverter32(void*, const char*) { return QRX_CONVERSOR_OK; }
+QRX_EXPORTAR_CONVERSOR int InitConverter32(void*, const char*) { return QRX_CONVERSOR_OK; }
 
-EXPORTADO int IsFormatCorrect32(char* pBlocoArquivo, char* pBlocoClasse) {
+QRX_EXPORTAR_CONVERSOR int IsFormatCorrect32(char* pBlocoArquivo, char* pBlocoClasse) {
     if (!pBlocoArquivo) return 0;
     std::string inicio;
     std::uint64_t nTamanho = 0;
@@ -54,7 +52,7 @@ EXPORTADO int IsFormatCorrect32(char* pBlocoArquivo, char* pBlocoClasse) {
     return QRX_CONVERSOR_RECONHECIDO;
 }
 
-EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
+QRX_EXPORTAR_CONVERSOR int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
     if (!pBlocoArquivo) return QRX_CONVERSOR_ERRO;
     try {
         std::string bytes;
@@ -68,4 +66,4 @@ EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, c
 }
 
 // Write files are not written.
-EXPORTADO int RtfToForeign32(char*, void*, char*, char*, QrxFuncaoEntrada) { return QRX_CONVERSOR_ERRO; }
+QRX_EXPORTAR_CONVERSOR int RtfToForeign32(char*, void*, char*, char*, QrxFuncaoEntrada) { return QRX_CONVERSOR_ERRO; }

@@ -21,20 +21,18 @@
 #include <string>
 #include <thread>
 
-#define EXPORTADO extern "C" __attribute__((visibility("default")))
-
 // Busy conversions that have returned (the tests wait for it).
 extern "C" {
 __attribute__((visibility("default"))) std::atomic<int> g_nOcupadosConcluidos{0};
 }
 
-EXPORTADO int InitConverter32(void*, const char*) { return 0; }
+QRX_EXPORTAR_CONVERSOR int InitConverter32(void*, const char*) { return 0; }
 
-EXPORTADO int IsFormatCorrect32(char* pBlocoArquivo, char*) {
+QRX_EXPORTAR_CONVERSOR int IsFormatCorrect32(char* pBlocoArquivo, char*) {
     return pBlocoArquivo && std::strstr(pBlocoArquivo, "falso") ? QRX_CONVERSOR_RECONHECIDO : 0;
 }
 
-EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
+QRX_EXPORTAR_CONVERSOR int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, char*, QrxFuncaoSaida pfnSaida) {
     std::ifstream f(pBlocoArquivo, std::ios::binary);
     std::string comando;
     long long n = 0;
@@ -63,7 +61,7 @@ EXPORTADO int ForeignToRtf32(char* pBlocoArquivo, void*, char* pBuffer, char*, c
     return QRX_CONVERSOR_ERRO;
 }
 
-EXPORTADO int RtfToForeign32(char* pBlocoArquivo, void*, char* pBuffer, char*, QrxFuncaoEntrada pfnEntrada) {
+QRX_EXPORTAR_CONVERSOR int RtfToForeign32(char* pBlocoArquivo, void*, char* pBuffer, char*, QrxFuncaoEntrada pfnEntrada) {
     const bool bFalha = std::strstr(pBlocoArquivo, "falha") != nullptr;
     const bool bCedo = std::strstr(pBlocoArquivo, "cedo") != nullptr;
     std::ostringstream tamanhos;
