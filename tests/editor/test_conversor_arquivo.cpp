@@ -379,6 +379,9 @@ TEST(ArquivoProgresso, ReadShowsThePositionsShareAndTheFrameShowsIt) {
         auto* pRotulo = amb.m_pPrincipal->statusBar()->findChild<QLabel*>();
         ASSERT_NE(pRotulo, nullptr);
         EXPECT_EQ(pRotulo->text().toStdString(), "42% completo");
+        // With QRX_CAPTURAS set to a folder, the window is written there to be looked at.
+        const QByteArray capturas = qgetenv("QRX_CAPTURAS");
+        if (!capturas.isEmpty()) amb.m_pPrincipal->grab().save(QString::fromLocal8Bit(capturas) + "/progresso.png");
     }
     EXPECT_EQ(amb.m_pPrincipal->statusBar()->findChild<QLabel*>()->text().toStdString(),
               "Para obter ajuda, pressione F1");
