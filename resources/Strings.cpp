@@ -17,7 +17,10 @@ struct Entrada {
 constexpr Entrada kTabela[] = {
     {IDP_FALHA_OLE, "Inicialização OLE falhou. O Dunmor não poderá continuar."},
     {IDP_MEDIDA_INVALIDA, "Esta não é uma medida válida."},
+    {IDS_PROGRESSO_FORMATANDO, "%d%% completo  Formatando ... Aguarde"},
+    {IDS_PROGRESSO, "%d%% completo"},
     {IDP_FALHA_RICHEDIT, "Não foi possível carregar o controle RichEdit control DLL.  O arquivo RICHED32.DLL pode estar perdido ou corrompido."},
+    {IDS_SALVANDO_ARQUIVO, "Salvando Arquivo.  Por favor, aguarde."},
     {IDS_ALINHAMENTO_ESQUERDA, "Esquerda"},
     {IDS_ALINHAMENTO_CENTRO, "Centro"},
     {IDS_ALINHAMENTO_DIREITA, "Direita"},

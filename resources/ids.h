@@ -13,7 +13,11 @@ enum : unsigned {
     IDS_ALINHAMENTO_CENTRO = 123,
     IDS_ALINHAMENTO_DIREITA = 124,
     IDP_MUITAS_TABULACOES = 213,
+    // Status texts of the report's file reads and saves.
+    IDS_PROGRESSO_FORMATANDO = 105,
+    IDS_PROGRESSO = 108,
     IDP_FALHA_RICHEDIT = 113,
+    IDS_SALVANDO_ARQUIVO = 119,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
     IDP_MODELO_PROTEGIDO = 139,

@@ -287,8 +287,9 @@ bool CQuorimexApp::InitInstance() {
     // 3. The program folder and the converter libraries in it.
     std::string pasta = PastaPrograma();
     std::snprintf(g_szPastaPrograma, sizeof g_szPastaPrograma, "%s", pasta.c_str());
-    g_strConversorWord6 = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWord6;
-    g_strConversorWrite = std::string(g_szPastaPrograma) + "/" + kArquivoConversorWrite;
+    // From the whole folder: the fixed buffer would cut a long one.
+    g_strConversorWord6 = pasta + "/" + kArquivoConversorWord6;
+    g_strConversorWrite = pasta + "/" + kArquivoConversorWrite;
 
     // 4. The splash window, as the command line allows; it sees every event first.
     CJanelaAbertura::HabilitarAbertura(m_infoLinhaComando.m_bShowSplash);
