@@ -44,6 +44,10 @@ enum class Destino : std::uint8_t {
     TextoMarcador,  // \pntext, \listtext: the bullet's own text
     Marcador,       // \pn
     Upr,            // \upr: only its \ud part is read
+    Forma,          // \shpinst: a drawing shape, whose picture property may be the picture
+    Propriedade,    // \sp of a shape
+    NomePropriedade,// \sn
+    ValorImagem,    // \sv of the shape's picture property ("pib")
 };
 
 // The destination a new group starts in, before any word names one.
@@ -61,6 +65,7 @@ struct Estado {
     Destino destino = Destino::Texto;
     Destino destinoPai = Destino::Texto;
     std::size_t nInicio = 0;   // offset of the group's '{'
+    bool bDestinoFixo = false; // a word has named the group's destination
     FormatoCaracteres fc;
     int nFonte = 0;            // \fN in effect
     int nPaginaFonte = 0;      // code page of the font's character set; 0 = the document's
@@ -75,7 +80,8 @@ enum class Palavra : std::uint8_t {
     Nenhuma,
     // destinations
     Fonttbl, Colortbl, Pict, Object, Objclass, Objdata, Result, Shppict, Listtable, List,
-    Listlevel, Listoverridetable, Listoverride, Pntext, Listtext, Pn, Upr, Ud, Fldrslt, Ignorar,
+    Listlevel, Listoverridetable, Listoverride, Pntext, Listtext, Pn, Upr, Ud, Fldrslt, Shp,
+    Shpinst, Sp, Sn, Sv, Shprslt, Ignorar,
     // document
     Ansicpg, Ansi, Mac, Pc, Pca, Deff, Paperw, Paperh, Margl, Margr, Margt, Margb, Uc, U, Bin,
     // font table
@@ -108,7 +114,9 @@ const std::unordered_map<std::string_view, Entrada>& tabelaPalavras() {
             {"list", {P::List}}, {"listlevel", {P::Listlevel}},
             {"listoverridetable", {P::Listoverridetable}}, {"listoverride", {P::Listoverride}},
             {"pntext", {P::Pntext}}, {"listtext", {P::Listtext}}, {"pn", {P::Pn}},
-            {"upr", {P::Upr}}, {"ud", {P::Ud}}, {"fldrslt", {P::Fldrslt}},
+            {"upr", {P::Upr}}, {"ud", {P::Ud}}, {"fldrslt", {P::Fldrslt}}, {"shp", {P::Shp}},
+            {"shpinst", {P::Shpinst}}, {"sp", {P::Sp}}, {"sn", {P::Sn}}, {"sv", {P::Sv}},
+            {"shprslt", {P::Shprslt}},
             {"ansicpg", {P::Ansicpg}}, {"ansi", {P::Ansi}}, {"mac", {P::Mac}}, {"pc", {P::Pc}},
             {"pca", {P::Pca}}, {"deff", {P::Deff}}, {"paperw", {P::Paperw}},
             {"paperh", {P::Paperh}}, {"margl", {P::Margl}}, {"margr", {P::Margr}},
@@ -150,7 +158,7 @@ const std::unordered_map<std::string_view, Entrada>& tabelaPalavras() {
                                    "annotation", "fldinst", "nonshppict", "xe", "tc", "txe",
                                    "rxe", "filetbl", "revtbl", "rsidtbl", "pnseclvl", "template",
                                    "pgdsctbl", "themedata", "colorschememapping", "datastore",
-                                   "latentstyles", "generator", "bkmkstart", "bkmkend", "shpinst",
+                                   "latentstyles", "generator", "bkmkstart", "bkmkend",
                                    "atnid", "atnauthor", "objalias", "objsect", "objname",
                                    "objtime", "pntxta", "pntxtb", "leveltext", "levelnumbers",
                                    "listname", "picprop", "blipuid", "do", "userprops"})
@@ -226,6 +234,8 @@ private:
     int m_nNumeroFonte = 0;
     Fonte m_fonte;
     std::u16string m_nome;       // font name or object class being read
+    std::string m_strPropriedade;// name of the shape property being read
+    bool m_bFormaComImagem = false; // the shape's picture was read: its result would repeat it
 
     std::vector<std::optional<Cor>> m_cores;
     int m_nVermelho = 0, m_nVerde = 0, m_nAzul = 0;
@@ -299,6 +309,7 @@ void Leitor::abrirGrupo() {
     novo.destinoPai = novo.destino;
     novo.destino = destinoFilho(novo.destino);
     novo.nInicio = m_i - 1;
+    novo.bDestinoFixo = false;
     m_pilha.push_back(std::move(novo));
 }
 
@@ -484,6 +495,9 @@ void Leitor::caractere(char16_t c) {
     case Destino::ClasseObjeto:
         if (m_nome.size() < kMaxNome) m_nome += c;
         break;
+    case Destino::NomePropriedade:
+        if (m_strPropriedade.size() < 64 && c < 0x80) m_strPropriedade += char(c);
+        break;
     default: break;
     }
 }
@@ -609,6 +623,7 @@ void Leitor::fecharImagem(const Estado& e, std::size_t fim) {
     emb.strRtfOriginal.assign(m_s.substr(e.nInicio, fim - e.nInicio));
     emb.imagem = std::move(m_imagem);
     m_imagem = Imagem{};
+    if (e.destinoPai == Destino::ValorImagem) m_bFormaComImagem = true;
     embutir(std::move(emb));
 }
 
@@ -630,7 +645,7 @@ void Leitor::definirDestino(Palavra p) {
     case Palavra::Fonttbl: novo = Destino::TabelaFontes; break;
     case Palavra::Colortbl: novo = Destino::TabelaCores; break;
     case Palavra::Pict:
-        if (bTexto || pai == Destino::Resultado) {
+        if (bTexto || pai == Destino::Resultado || pai == Destino::ValorImagem) {
             novo = Destino::Imagem;
             m_imagem = Imagem{};
             m_nMeioByte = -1;
@@ -673,6 +688,15 @@ void Leitor::definirDestino(Palavra p) {
     case Palavra::Upr: if (bTexto) novo = Destino::Upr; break;
     case Palavra::Ud: if (pai == Destino::Upr) novo = Destino::Texto; break;
     case Palavra::Fldrslt: novo = pai == Destino::Ignorar ? Destino::Ignorar : pai; break;
+    case Palavra::Shp:
+        novo = pai;
+        if (bTexto) m_bFormaComImagem = false;
+        break;
+    case Palavra::Shpinst: if (bTexto) novo = Destino::Forma; break;
+    case Palavra::Sp: if (pai == Destino::Forma) { novo = Destino::Propriedade; m_strPropriedade.clear(); } break;
+    case Palavra::Sn: if (pai == Destino::Propriedade) novo = Destino::NomePropriedade; break;
+    case Palavra::Sv: if (pai == Destino::Propriedade && m_strPropriedade == "pib") novo = Destino::ValorImagem; break;
+    case Palavra::Shprslt: if (bTexto && !m_bFormaComImagem) novo = Destino::Texto; break;
     default: break;
     }
     e.destino = novo;
@@ -688,6 +712,18 @@ void Leitor::executar(std::string_view palavra, bool bTem, std::int32_t n) {
     bool bAsterisco = m_bAsterisco;
     m_bAsterisco = false;
     Estado& e = topo();
+    if (p >= Palavra::Fonttbl && p <= Palavra::Ignorar) {
+        // The document's own group is text whatever it holds; a group is one destination.
+        if (m_pilha.size() > 1 && !e.bDestinoFixo && e.destinoPai != Destino::Ignorar) {
+            definirDestino(p);
+            e.bDestinoFixo = true;
+        }
+        return;
+    }
+    if (bAsterisco && !e.bDestinoFixo) {
+        e.destino = Destino::Ignorar;
+        e.bDestinoFixo = true;
+    }
     if (e.destino == Destino::Ignorar) {
         if (p == Palavra::Bin && bTem && n > 0) {
             std::size_t k = std::size_t(n);
@@ -696,12 +732,6 @@ void Leitor::executar(std::string_view palavra, bool bTem, std::int32_t n) {
         }
         return;
     }
-    if (p >= Palavra::Fonttbl && p <= Palavra::Ignorar) {
-        // The document's own group is text whatever it holds.
-        if (m_pilha.size() > 1) definirDestino(p);
-        return;
-    }
-    if (bAsterisco) { e.destino = Destino::Ignorar; return; }
     if (p == Palavra::Bin) {
         std::size_t k = bTem && n > 0 ? std::size_t(n) : 0;
         if (k > m_s.size() - m_i) { falha("O arquivo RTF termina antes do fim dos dados binários."); k = m_s.size() - m_i; }
