@@ -65,7 +65,7 @@ struct Estado {
     Destino destino = Destino::Texto;
     Destino destinoPai = Destino::Texto;
     std::size_t nInicio = 0;   // offset of the group's '{'
-    bool bDestinoFixo = false; // a word has named the group's destination
+    bool bDestinoFixo = false; // a word has named the group's destination, or text or a group came first
     FormatoCaracteres fc;
     int nFonte = 0;            // \fN in effect
     int nPaginaFonte = 0;      // code page of the font's character set; 0 = the document's
@@ -305,6 +305,8 @@ void Leitor::abrirGrupo() {
         ++m_nExcesso;
         return;
     }
+    // A destination is named at the start of its group, never after its content.
+    m_pilha.back().bDestinoFixo = true;
     Estado novo = m_pilha.back();
     novo.destinoPai = novo.destino;
     novo.destino = destinoFilho(novo.destino);
@@ -384,11 +386,14 @@ void Leitor::simboloDeControle() {
     if (m_i + 1 >= m_s.size()) { m_i = m_s.size(); return; }
     char c = m_s[m_i + 1];
     m_i += 2;
-    if (m_nExcesso > 0 || topo().destino == Destino::Ignorar) {
-        if (c == '\'' ) m_i = std::min(m_i + 2, m_s.size());
+    if (m_nExcesso > 0) return;
+    if (c == '*') { m_bAsterisco = true; return; }
+    if (topo().destino == Destino::Ignorar) {
+        topo().bDestinoFixo = true;
+        if (c == '\'') m_i = std::min(m_i + 2, m_s.size());
         return;
     }
-    if (c == '*') { m_bAsterisco = true; return; }
+    topo().bDestinoFixo = true;
     if (m_nPular > 0) {
         --m_nPular;
         if (c == '\'') m_i = std::min(m_i + 2, m_s.size());
@@ -414,6 +419,7 @@ void Leitor::simboloDeControle() {
 
 void Leitor::texto() {
     Estado& e = topo();
+    if (m_s[m_i] != '\r' && m_s[m_i] != '\n') e.bDestinoFixo = true;
     if (m_nExcesso > 0 || e.destino == Destino::Ignorar) {
         // Skip to the next special byte in one go.
         std::size_t j = m_s.find_first_of("{}\\", m_i);
@@ -484,6 +490,7 @@ void Leitor::byteDeTexto(unsigned char b) {
 }
 
 void Leitor::caractere(char16_t c) {
+    topo().bDestinoFixo = true;
     switch (topo().destino) {
     case Destino::Texto:
     case Destino::TextoMarcador:
@@ -512,6 +519,7 @@ void Leitor::celulasPendentes() {
 }
 
 void Leitor::anexar(const char16_t* p, std::size_t n) {
+    topo().bDestinoFixo = true;
     if (m_nCelulas > 0) celulasPendentes();
     const FormatoCaracteres& fc = topo().fc;
     if (!m_bNovoTrecho && !m_par.trechos.empty()) {
@@ -687,10 +695,13 @@ void Leitor::definirDestino(Palavra p) {
     case Palavra::Pn: if (bTexto) novo = Destino::Marcador; break;
     case Palavra::Upr: if (bTexto) novo = Destino::Upr; break;
     case Palavra::Ud: if (pai == Destino::Upr) novo = Destino::Texto; break;
-    case Palavra::Fldrslt: novo = pai == Destino::Ignorar ? Destino::Ignorar : pai; break;
+    // A field's result and a shape are text where text is read, and skipped elsewhere.
+    case Palavra::Fldrslt: if (bTexto || pai == Destino::TextoMarcador) novo = pai; break;
     case Palavra::Shp:
-        novo = pai;
-        if (bTexto) m_bFormaComImagem = false;
+        if (bTexto) {
+            novo = Destino::Texto;
+            m_bFormaComImagem = false;
+        }
         break;
     case Palavra::Shpinst: if (bTexto) novo = Destino::Forma; break;
     case Palavra::Sp: if (pai == Destino::Forma) { novo = Destino::Propriedade; m_strPropriedade.clear(); } break;

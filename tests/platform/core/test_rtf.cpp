@@ -94,6 +94,11 @@ TEST(LeitorRtf, TextoDeCadaRecurso) {
         // Pictures and objects are one character of their own.
         {R"({\rtf1 a{\pict\pngblip 89504e47}b{\*\shppict{\pict\jpegblip ff}}{\nonshppict{\pict\wmetafile8 00}}c})", "a\uFFFCb\uFFFCc"},
         {R"({\rtf1 {\object\objemb{\*\objclass Paint}{\*\objdata 0102}{\result{\pict\dibitmap0 00}x}}})", "\uFFFC"},
+        // A destination is named at its group's start, and only where it can be.
+        {R"({\rtf1 {\{x\pict 00}{1{\pict 00}}y})", "{x001\uFFFCy"},
+        {R"({\rtf1 {\object{\fldrslt r}{\shp s}{\*\objclass X}}})", "\uFFFC"},
+        {R"({\rtf1 {\shp{\*\shpinst{\sp{\sn pib}{\sv {\pict\pngblip 00}}}}{\shprslt {\pict\wmetafile8 00}}}})", "\uFFFC"},
+        {R"({\rtf1 {\shp{\*\shpinst{\sp{\sn fillBlip}{\sv {\pict\pngblip 00}}}}{\shprslt r}}})", "r"},
     };
     for (const auto& c : casos) EXPECT_EQ(textos(ler(c.rtf)), c.esperado) << c.rtf;
 }
@@ -326,6 +331,9 @@ TEST(LeitorRtf, TruncadoEmCadaByte) {
         EXPECT_FALSE(d.paragrafos.empty());
         EXPECT_LE(d.paragrafos.size(), completo.paragrafos.size());
         EXPECT_LE(d.embutidos.size(), completo.embutidos.size());
+        // what we write of whatever was read reads back to the same bytes
+        std::string escrito = EscreverRtf(d);
+        EXPECT_EQ(EscreverRtf(ler(escrito)), escrito) << n;
     }
 }
 
