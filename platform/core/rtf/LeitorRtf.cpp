@@ -20,6 +20,11 @@ constexpr int kMaxListas = 1024;
 constexpr int kMaxNiveis = 9;
 constexpr std::size_t kMaxNome = 127;   // characters of a font or class name
 constexpr std::size_t kMaxPalavra = 32; // letters of a control word
+// What the document may take in memory, against the file's size: real files take two to four
+// times their size; a file built to cost more (thousands of empty groups or paragraphs) is read
+// only up to this.
+constexpr std::size_t kFatorMemoria = 16;
+constexpr std::size_t kFolgaMemoria = std::size_t(4) << 20;
 
 std::int32_t limitar(std::int64_t v) {
     return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
@@ -209,6 +214,7 @@ private:
     void fecharObjeto(const Estado& e, std::size_t fim);
     void embutir(Embutido&& emb);
     void falha(const char* msg);
+    void gastar(std::size_t nBytes);
     Estado& topo() { return m_pilha.back(); }
     int paginaAtual() const;
 
@@ -220,6 +226,8 @@ private:
     bool m_bAsterisco = false;   // \* seen: an unknown destination that follows is skipped
     int m_nPular = 0;            // characters still to skip after \uN
     bool m_bParcial = false;
+    std::size_t m_nGasto = 0, m_nOrcamento = 0; // estimated bytes of the document in memory
+    bool m_bEsgotado = false;
     std::string m_strErro;
     int m_nPaginaDocumento = 1252;
 
@@ -257,6 +265,14 @@ void Leitor::falha(const char* msg) {
     m_bParcial = true;
 }
 
+void Leitor::gastar(std::size_t nBytes) {
+    m_nGasto += nBytes;
+    if (m_nGasto > m_nOrcamento && !m_bEsgotado) {
+        m_bEsgotado = true;
+        falha("O arquivo RTF exige memória demais; foi lido só em parte.");
+    }
+}
+
 int Leitor::paginaAtual() const {
     int p = m_pilha.back().nPaginaFonte;
     return p ? p : m_nPaginaDocumento;
@@ -273,11 +289,12 @@ ResultadoLeitura Leitor::ler(std::string& strErro) {
         return ResultadoLeitura::Recusado;
     }
     m_i = i + 1;
+    m_nOrcamento = m_s.size() * kFatorMemoria + kFolgaMemoria;
     m_pilha.reserve(64);
     m_pilha.emplace_back();
     m_pilha.back().nInicio = i;
     bool bFechado = false;
-    while (m_i < m_s.size()) {
+    while (m_i < m_s.size() && !m_bEsgotado) {
         char c = m_s[m_i];
         if (c == '{') { ++m_i; abrirGrupo(); }
         else if (c == '}') {
@@ -288,7 +305,7 @@ ResultadoLeitura Leitor::ler(std::string& strErro) {
             else simboloDeControle();
         } else texto();
     }
-    if (!bFechado) falha("O arquivo RTF está incompleto: o texto termina antes de fechar todos os grupos.");
+    if (!bFechado && !m_bEsgotado) falha("O arquivo RTF está incompleto: o texto termina antes de fechar todos os grupos.");
     // A picture or object cut off by the end of the file is dropped; its text is kept. The
     // last paragraph has no mark: it takes the paragraph format in effect at the end.
     fimParagrafo();
@@ -522,6 +539,7 @@ void Leitor::anexar(const char16_t* p, std::size_t n) {
     topo().bDestinoFixo = true;
     if (m_nCelulas > 0) celulasPendentes();
     const FormatoCaracteres& fc = topo().fc;
+    gastar(n * sizeof(char16_t));
     if (!m_bNovoTrecho && !m_par.trechos.empty()) {
         Trecho& t = m_par.trechos.back();
         if (t.nEmbutido < 0 && t.fc == fc) {
@@ -530,6 +548,7 @@ void Leitor::anexar(const char16_t* p, std::size_t n) {
         }
     }
     m_bNovoTrecho = false;
+    gastar(sizeof(Trecho) + fc.strFace.size());
     m_par.trechos.push_back(Trecho{fc, std::u16string(p, n), -1});
 }
 
@@ -554,6 +573,7 @@ void Leitor::fimParagrafo() {
         par.trechos.erase(par.trechos.begin() + std::ptrdiff_t(m_nMarcadorIni), par.trechos.begin() + std::ptrdiff_t(m_nMarcadorFim));
     m_nMarcadorIni = m_nMarcadorFim = 0;
     m_bNovoTrecho = false;
+    gastar(sizeof(Paragrafo) + par.fp.tabulacoes.size() * sizeof(std::int32_t));
     // Unpaired surrogates (a \u cut from its pair) would not survive the control's UTF-8.
     for (Trecho& t : par.trechos) {
         for (std::size_t k = 0; k < t.texto.size(); ++k) {
@@ -610,6 +630,7 @@ void Leitor::bytesBinarios(std::string_view dados) {
 
 void Leitor::embutir(Embutido&& emb) {
     int n = int(m_doc.embutidos.size());
+    gastar(sizeof(Embutido) + sizeof(Trecho) + emb.strRtfOriginal.size() + emb.imagem.dados.size() + emb.dadosObjeto.size());
     m_doc.embutidos.push_back(std::move(emb));
     if (m_nCelulas > 0) celulasPendentes();
     // The state below the closing group holds the format of the place.

@@ -310,6 +310,23 @@ TEST(LeitorRtf, AninhamentoProfundo) {
     EXPECT_EQ(textos(d), "a");
 }
 
+// A file built to cost far more memory than its size (a picture group in seven bytes) is read
+// only up to a bound in proportion to its size; an ordinary one of the same size reads whole.
+TEST(LeitorRtf, MemoriaProporcionalAoArquivo) {
+    std::string rtf = "{\\rtf1 ";
+    while (rtf.size() < (std::size_t(4) << 20)) rtf += "{\\pict}";
+    Documento d;
+    std::string erro;
+    EXPECT_EQ(LerRtf(rtf + "}", d, erro), ResultadoLeitura::Parcial);
+    EXPECT_FALSE(erro.empty());
+    const std::size_t grupos = (rtf.size() - 7) / 7;
+    EXPECT_GT(d.embutidos.size(), 0u);
+    EXPECT_LT(d.embutidos.size(), grupos);
+    std::string texto = "{\\rtf1 ";
+    while (texto.size() < (std::size_t(4) << 20)) texto += "{\\b negrito} normal\\par\r\n";
+    EXPECT_EQ(LerRtf(texto + "}", d, erro), ResultadoLeitura::Ok);
+}
+
 // A small file with every feature, cut at every byte: never a crash, and every cut short of the
 // end is reported.
 TEST(LeitorRtf, TruncadoEmCadaByte) {
