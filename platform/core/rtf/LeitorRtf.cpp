@@ -860,7 +860,10 @@ void Leitor::executar(std::string_view palavra, bool bTem, std::int32_t n) {
     case Palavra::Pca: m_doc.nCodePage = 850; m_nPaginaDocumento = 850; break;
     case Palavra::Deff:
         m_nDeff = n;
-        for (Estado& s : m_pilha) s.nFonte = n;
+        for (Estado& s : m_pilha) {
+            s.nFonte = n;
+            aplicarFonte(s);
+        }
         break;
     case Palavra::Paperw: if (n > 0 && n <= 63360) m_doc.nLarguraPapel = n; break;
     case Palavra::Paperh: if (n > 0 && n <= 63360) m_doc.nAlturaPapel = n; break;

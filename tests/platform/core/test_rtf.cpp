@@ -139,6 +139,7 @@ TEST(LeitorRtf, FormatosDeCaracteres) {
         {R"({\rtf1{\fonttbl{\f0{\*\panose 0}Liberation Serif{\*\falt Times};}} x})", [](auto& f) { EXPECT_EQ(f.strFace, "Liberation Serif"); }},
         {R"({\rtf1{\fonttbl{\f0 Ar\'e9al;}} x})", [](auto& f) { EXPECT_EQ(f.strFace, "Aréal"); }},
         {R"({\rtf1{\fonttbl{\f0 A;}} \f7 x})", [](auto& f) { EXPECT_EQ(f.strFace, ""); }},
+        {R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\deff1 x})", [](auto& f) { EXPECT_EQ(f.strFace, "B"); }},
         {R"({\rtf1{\fonttbl{\f0 A;}{\f1 B;}}\f1\b\fs40\cf1\up2\plain x})",
          [](auto& f) {
              FormatoCaracteres p;
