@@ -22,7 +22,7 @@ constexpr int kMaxProfundidadeEstilo = 16;
 constexpr int kMaxProfundidadeCampo = 64;
 
 // Indices of the fc/lcb pairs used here.
-enum Par { kStshf = 1, kPlcfbteChpx = 12, kPlcfbtePapx = 13, kSttbfFfn = 15, kClx = 33 };
+enum Par { kStshf = 1, kPlcfsed = 6, kPlcfbteChpx = 12, kPlcfbtePapx = 13, kSttbfFfn = 15, kClx = 33 };
 
 struct Fib {
     Versao versao = Versao::Word6;
@@ -100,6 +100,7 @@ private:
     void LerExecucoes(Bytes plcf, bool bPap, std::vector<Execucao>& saida);
     void LerEstilos();
     void LerFontes();
+    void LerSecao();
     const Chp& ChpEstilo(int istd);
     const Pap& PapEstilo(int istd);
     const Execucao* Procurar(const std::vector<Execucao>& v, std::uint32_t fc) const;
@@ -324,6 +325,34 @@ void Leitor::LerFontes() {
     }
 }
 
+// The page size and margins of the first section.
+void Leitor::LerSecao() {
+    const Bytes plc = Tabela(kPlcfsed);
+    if (plc.Tamanho() < 8 + 12) return;
+    const std::uint32_t fcSepx = plc.U32(8 + 2);
+    if (fcSepx == 0xFFFFFFFF || !m_principal.Contem(fcSepx, 2)) return;
+    const Bytes g = m_principal.Parte(std::uint64_t(fcSepx) + 2, m_principal.U16(fcSepx));
+    const bool b6 = m_fib.versao == Versao::Word6;
+    for (std::size_t pos = 0;;) {
+        const std::size_t n = TamanhoSprm(m_fib.versao, g, pos);
+        if (n == 0) break;
+        const unsigned sprm = b6 ? g.U8(pos) : g.U16(pos);
+        const std::int32_t v = b6 ? g.U16(pos + 1) : g.U16(pos + 2);
+        pos += n;
+        // Lengths of a page are unsigned; nothing beyond 22 inches is a page.
+        if (v <= 0 || v > 31680) continue;
+        switch (sprm) {
+        case 164: case 0xB01F: m_doc.nLarguraPapel = v; break;
+        case 165: case 0xB020: m_doc.nAlturaPapel = v; break;
+        case 166: case 0xB021: m_doc.nMargemEsquerda = v; break;
+        case 167: case 0xB022: m_doc.nMargemDireita = v; break;
+        case 168: case 0x9023: m_doc.nMargemSuperior = v; break;
+        case 169: case 0x9024: m_doc.nMargemInferior = v; break;
+        default: break;
+        }
+    }
+}
+
 rtf::FormatoCaracteres Leitor::Formato(const Chp& c) const {
     rtf::FormatoCaracteres f;
     f.bNegrito = c.bNegrito;
@@ -524,6 +553,7 @@ Resultado Leitor::Ler(std::string& strErro) {
         return Resultado::Recusado;
     }
     LerFontes();
+    LerSecao();
     LerEstilos();
     LerExecucoes(Tabela(kPlcfbteChpx), false, m_chpx);
     LerExecucoes(Tabela(kPlcfbtePapx), true, m_papx);
