@@ -405,13 +405,15 @@ void Leitor::Montar() {
     // The main text in order, with the file position of each character.
     std::vector<Caractere> texto;
     const std::uint32_t nCcp = std::min(m_fib.ccpText, kMaxCaracteres);
-    texto.reserve(nCcp);
+    // Each character takes at least a byte of the stream: a count beyond that is damage.
+    const std::size_t nMaximo = std::min<std::size_t>(nCcp, m_principal.Tamanho());
+    texto.reserve(nMaximo);
     for (const Peca& p : m_pecas) {
-        if (p.cpIni >= nCcp) continue;
+        if (p.cpIni >= nCcp || texto.size() >= nMaximo) continue;
         const std::uint32_t fim = std::min(p.cpFim, nCcp);
         for (std::uint32_t cp = p.cpIni; cp < fim; ++cp) {
             const std::uint64_t fc = std::uint64_t(p.fc) + std::uint64_t(cp - p.cpIni) * (p.bCompacta ? 1 : 2);
-            if (fc > 0xFFFFFFFFu || !m_principal.Contem(fc, p.bCompacta ? 1 : 2)) {
+            if (fc > 0xFFFFFFFFu || !m_principal.Contem(fc, p.bCompacta ? 1 : 2) || texto.size() >= nMaximo) {
                 m_bParcial = true;
                 break;
             }

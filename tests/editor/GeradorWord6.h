@@ -180,6 +180,24 @@ inline Bytes Gerar(const Documento& d) {
         G16(f, 0, unsigned(f.size()));
         tabelas.push_back({15, f});
     }
+    {
+        // The field marks' table: where each begins, separates and ends.
+        Bytes cps, flds;
+        for (std::uint32_t cp = 0; cp < n; ++cp) {
+            const unsigned char c = static_cast<unsigned char>(d.texto[cp]);
+            if (c < 0x13 || c > 0x15) continue;
+            P32(cps, cp);
+            flds.push_back(c);
+            // The field's type, from its code's first word: an embedded object or a hyperlink.
+            const bool bEmbed = d.texto.compare(cp + 1, 7, " EMBED ") == 0;
+            flds.push_back(c == 0x13 ? (bEmbed ? 58 : 88) : 0);
+        }
+        if (!flds.empty()) {
+            P32(cps, n);
+            cps.insert(cps.end(), flds.begin(), flds.end());
+            tabelas.push_back({16, cps});
+        }
+    }
     if (corte) {
         Bytes clx;
         clx.push_back(1);

@@ -308,10 +308,18 @@ std::vector<std::pair<std::string, gerador::Documento>> DocumentosGerados() {
         d.texto = std::string("Ver \x13 HYPERLINK \"x\" \x14resultado\x15 aqui\r") + "c1\x07" "c2\x07\x07" +
                   "antes\x0c" "depois\x0b" "linha\x1e" "x\x1fy\r";
         const std::uint32_t fimLinha = std::uint32_t(d.texto.find("\x07\x07") + 2);
-        d.chpx = {{std::uint32_t(d.texto.size()), {}}};
+        // The field marks are special characters.
+        for (std::uint32_t cp = 0; cp < d.texto.size(); ++cp) {
+            const bool bMarca = d.texto[cp] >= 0x13 && d.texto[cp] <= 0x15;
+            d.chpx.push_back({cp + 1, bMarca ? Sprm({117, 1}) : Bytes{}});
+        }
+        // The row's end carries the row: two cells of 2 000 twips.
+        Bytes fimDeLinha = Sprm({24, 1, 25, 1, 190, 27, 0, 2, 0, 0, 0xD0, 0x07, 0xA0, 0x0F});
+        fimDeLinha.resize(fimDeLinha.size() + 20, 0);
         d.papx = {{std::uint32_t(d.texto.find('\r') + 1), {}},
+                  {std::uint32_t(d.texto.find('\x07') + 1), Sprm({24, 1})}, // each cell ends a paragraph run
                   {fimLinha - 1, Sprm({24, 1})},
-                  {fimLinha, Sprm({24, 1, 25, 1})},
+                  {fimLinha, fimDeLinha},
                   {std::uint32_t(d.texto.size()), {}}};
         d.nFib = 104; // Word 95
         v.push_back({"campos", d});
@@ -319,7 +327,7 @@ std::vector<std::pair<std::string, gerador::Documento>> DocumentosGerados() {
     {
         // A picture in the main stream and an object in the object pool.
         gerador::Documento d;
-        d.texto = "Figura \x01 e objeto \x01.\r";
+        d.texto = "Figura \x01 e objeto \x13 EMBED Package \x14\x01\x15.\r";
         const std::uint32_t fcPic = gerador::PosicaoExtra(d);
         d.extra = PicfWmf(kWmf, 2880, 1440);
         const std::uint32_t cpPic = std::uint32_t(d.texto.find('\x01')), cpObj = std::uint32_t(d.texto.rfind('\x01'));
@@ -327,7 +335,10 @@ std::vector<std::pair<std::string, gerador::Documento>> DocumentosGerados() {
                   {cpPic + 1, Sprm({117, 1, 68, 4, fcPic & 0xFF, (fcPic >> 8) & 0xFF, (fcPic >> 16) & 0xFF, fcPic >> 24})},
                   {cpObj, {}},
                   {cpObj + 1, Sprm({117, 1, 75, 1, 68, 4, 0x39, 0x30, 0, 0})}, // object 12345
+                  {cpObj + 2, Sprm({117, 1})},
                   {std::uint32_t(d.texto.size()), {}}};
+        const std::uint32_t cpCampo = std::uint32_t(d.texto.find('\x13'));
+        d.chpx.insert(d.chpx.begin() + 2, {{cpCampo, {}}, {cpCampo + 1, Sprm({117, 1})}, {cpObj - 1, {}}, {cpObj, Sprm({117, 1})}});
         d.papx = {{std::uint32_t(d.texto.size()), {}}};
         Bytes compObj(28, 0);
         const char kTipo[] = "Pacote";
