@@ -101,6 +101,7 @@ private:
     void LerEstilos();
     void LerFontes();
     void LerSecao();
+    std::vector<int> Cadeia(int istd) const;
     const Chp& ChpEstilo(int istd);
     const Pap& PapEstilo(int istd);
     const Execucao* Procurar(const std::vector<Execucao>& v, std::uint32_t fc) const;
@@ -261,19 +262,25 @@ void Leitor::LerEstilos() {
     }
 }
 
-const Chp& Leitor::ChpEstilo(int istd) {
-    if (auto it = m_chpEstilos.find(istd); it != m_chpEstilos.end()) return it->second;
-    // Base styles first, walked iteratively so a cycle or a deep chain cannot recurse.
+// A style and its bases, the farthest base first; a cycle or a chain deeper than any real
+// one stops the walk.
+std::vector<int> Leitor::Cadeia(int istd) const {
     std::vector<int> cadeia;
-    for (int i = istd; i >= 0 && i < int(m_estilos.size()) && cadeia.size() < kMaxProfundidadeEstilo; i = m_estilos[i].nBase) {
+    for (int i = istd; i >= 0 && i < int(m_estilos.size()) && cadeia.size() < kMaxProfundidadeEstilo; i = m_estilos[std::size_t(i)].nBase) {
         if (std::find(cadeia.begin(), cadeia.end(), i) != cadeia.end()) break;
         cadeia.push_back(i);
     }
+    std::reverse(cadeia.begin(), cadeia.end());
+    return cadeia;
+}
+
+const Chp& Leitor::ChpEstilo(int istd) {
+    if (auto it = m_chpEstilos.find(istd); it != m_chpEstilos.end()) return it->second;
     Chp c;
     c.nFtc = m_nFtcPadrao;
-    for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it) {
+    for (int i : Cadeia(istd)) {
         const Chp base = c;
-        AplicarChp(m_fib.versao, m_estilos[*it].chpx, c, base);
+        AplicarChp(m_fib.versao, m_estilos[std::size_t(i)].chpx, c, base);
     }
     c.bEspecial = c.bOle2 = c.bDados = c.bObjeto = c.bTemFcPic = false;
     return m_chpEstilos[istd] = c;
@@ -281,13 +288,8 @@ const Chp& Leitor::ChpEstilo(int istd) {
 
 const Pap& Leitor::PapEstilo(int istd) {
     if (auto it = m_papEstilos.find(istd); it != m_papEstilos.end()) return it->second;
-    std::vector<int> cadeia;
-    for (int i = istd; i >= 0 && i < int(m_estilos.size()) && cadeia.size() < kMaxProfundidadeEstilo; i = m_estilos[i].nBase) {
-        if (std::find(cadeia.begin(), cadeia.end(), i) != cadeia.end()) break;
-        cadeia.push_back(i);
-    }
     Pap p;
-    for (auto it = cadeia.rbegin(); it != cadeia.rend(); ++it) AplicarPap(m_fib.versao, m_estilos[*it].papx, p);
+    for (int i : Cadeia(istd)) AplicarPap(m_fib.versao, m_estilos[std::size_t(i)].papx, p);
     p.nIstd = std::uint16_t(istd);
     return m_papEstilos[istd] = p;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// Small helpers of the Word converter: bounded little-endian reads over a byte buffer and
-// the Windows-1252 code page in UTF-16.
-#include <cstddef>
+// Small helpers of the Word converter: bounded little-endian reads over a byte buffer, and
+// the Windows-1252 code page of the text (through the RTF library's tables).
+#include "platform/core/rtf/PaginasCodigo.h"
+#include "platform/core/rtf/TextoSimples.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,12 +61,13 @@ inline void Grava32(std::vector<std::uint8_t>& b, std::size_t pos, std::uint32_t
     for (int i = 0; i < 4; ++i) b[pos + i] = std::uint8_t(v >> (8 * i));
 }
 
-// Windows-1252 byte to UTF-16 (the five undefined bytes map to the C1 controls).
-char16_t DeCp1252(std::uint8_t c);
-// UTF-16 code unit to Windows-1252, or '?' when the code page lacks it.
-std::uint8_t ParaCp1252(char16_t c);
-
-std::string Utf8(std::u16string_view texto);
-std::u16string Utf16(std::string_view utf8);
+inline char16_t DeCp1252(std::uint8_t c) { return rtf::DecodificarByte(1252, c); }
+// '?' for a character the code page lacks.
+inline std::uint8_t ParaCp1252(char16_t c) {
+    const int b = rtf::CodificarCaractere(1252, c);
+    return b < 0 ? std::uint8_t('?') : std::uint8_t(b);
+}
+inline std::string Utf8(std::u16string_view texto) { return rtf::Utf16ParaUtf8(texto); }
+inline std::u16string Utf16(std::string_view utf8) { return rtf::Utf8ParaUtf16(utf8); }
 
 } // namespace word
