@@ -86,6 +86,7 @@ struct Estilo {
 class Leitor {
 public:
     Leitor(const CArquivoComposto& arq, rtf::Documento& doc) : m_arq(arq), m_doc(doc) {}
+    Resultado Preparar(std::string& strErro);
     Resultado Ler(std::string& strErro);
 
 private:
@@ -170,20 +171,12 @@ void Leitor::LerExecucoes(Bytes plcf, bool bPap, std::vector<Execucao>& saida) {
     if (plcf.Tamanho() < 4 + nPn) return;
     const std::size_t n = (plcf.Tamanho() - 4) / (4 + nPn);
     const std::size_t nBx = bPap ? (m_fib.versao == Versao::Word6 ? 7 : 13) : 1;
-    std::vector<bool> vistas;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t posPn = 4 * (n + 1) + nPn * i;
-        const std::uint32_t pn = (nPn == 2 ? plcf.U16(posPn) : plcf.U32(posPn)) & 0x3FFFFF;
-        if (!m_principal.Contem(std::uint64_t(pn) * kPagina, kPagina)) {
-            m_bParcial = true;
-            continue;
-        }
+    // The runs of one page; false when it is no property page.
+    auto lerPagina = [&](std::uint32_t pn) {
+        if (!m_principal.Contem(std::uint64_t(pn) * kPagina, kPagina)) return false;
         const Bytes pag = m_principal.Parte(std::uint64_t(pn) * kPagina, kPagina);
         const unsigned crun = pag.U8(kPagina - 1);
-        if (crun == 0 || 4 * (crun + 1) + nBx * crun > kPagina - 1) {
-            m_bParcial = true;
-            continue;
-        }
+        if (crun == 0 || 4 * (crun + 1) + nBx * crun > kPagina - 1) return false;
         for (unsigned r = 0; r < crun; ++r) {
             Execucao e{pag.U32(4 * r), pag.U32(4 * (r + 1)), {}, 0};
             if (e.fcFim <= e.fcIni) continue;
@@ -211,6 +204,24 @@ void Leitor::LerExecucoes(Bytes plcf, bool bPap, std::vector<Execucao>& saida) {
                 }
             }
             saida.push_back(e);
+        }
+        return true;
+    };
+    std::uint32_t pnUltima = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t posPn = 4 * (n + 1) + nPn * i;
+        const std::uint32_t pn = (nPn == 2 ? plcf.U16(posPn) : plcf.U32(posPn)) & 0x3FFFFF;
+        if (lerPagina(pn)) pnUltima = std::max(pnUltima, pn);
+        else m_bParcial = true;
+    }
+    // Word 6 may leave the last pages out of the table when the text is stored whole: they
+    // follow the last one listed, each starting where the one before ended.
+    if (m_fib.versao == Versao::Word6 && m_pecas.size() == 1 && !saida.empty()) {
+        const std::uint32_t fcFimTexto = m_pecas[0].fc + (m_pecas[0].cpFim - m_pecas[0].cpIni);
+        for (std::uint32_t pn = pnUltima + 1; saida.back().fcFim < fcFimTexto; ++pn) {
+            const std::uint32_t fcAntes = saida.back().fcFim;
+            const Bytes pag = m_principal.Parte(std::uint64_t(pn) * kPagina, kPagina);
+            if (pag.Tamanho() < kPagina || pag.U32(0) != fcAntes || !lerPagina(pn)) break;
         }
     }
     std::stable_sort(saida.begin(), saida.end(), [](const Execucao& a, const Execucao& b) { return a.fcIni < b.fcIni; });
@@ -530,7 +541,9 @@ void Leitor::Montar() {
     if (!paragrafo.empty() || m_doc.paragrafos.empty()) fechar(texto.empty() ? 0 : texto.size() - 1, true);
 }
 
-Resultado Leitor::Ler(std::string& strErro) {
+// The information block, the streams and the piece table: what decides whether the file
+// can be read at all.
+Resultado Leitor::Preparar(std::string& strErro) {
     if (!m_arq.LerFluxo(u"WordDocument", m_bytesPrincipal)) {
         strErro = "O arquivo não contém um documento do Word legível.";
         return Resultado::Recusado;
@@ -556,6 +569,11 @@ Resultado Leitor::Ler(std::string& strErro) {
         strErro = "O documento do Word está danificado (tabela de peças).";
         return Resultado::Recusado;
     }
+    return Resultado::Ok;
+}
+
+Resultado Leitor::Ler(std::string& strErro) {
+    if (const Resultado r = Preparar(strErro); r != Resultado::Ok) return r;
     LerFontes();
     LerSecao();
     LerEstilos();
@@ -572,14 +590,9 @@ Resultado Leitor::Ler(std::string& strErro) {
 } // namespace
 
 bool EhWordLegivel(const CArquivoComposto& arquivo) {
-    const int n = arquivo.Procurar(u"WordDocument");
-    if (n < 0) return false;
-    std::vector<std::uint8_t> bytes;
-    if (!arquivo.LerFluxo(std::uint32_t(n), bytes)) return false;
-    const std::optional<Fib> fib = LerFib(Bytes(bytes));
-    if (!fib) return false;
-    if (fib->versao == Versao::Word97 && arquivo.Procurar(fib->bTabela1 ? u"1Table" : u"0Table") < 0) return false;
-    return true;
+    rtf::Documento doc;
+    std::string strErro;
+    return Leitor(arquivo, doc).Preparar(strErro) == Resultado::Ok;
 }
 
 Resultado LerWord(const CArquivoComposto& arquivo, rtf::Documento& doc, std::string& strErro) {

@@ -76,6 +76,9 @@ std::string Descrever(const Documento& d) {
     return s.str();
 }
 
+std::vector<std::pair<std::u16string, std::vector<std::uint8_t>>> Fluxos(const std::vector<std::uint8_t>& arquivo);
+std::vector<std::uint8_t> Remontar(const std::vector<std::pair<std::u16string, std::vector<std::uint8_t>>>& fluxos);
+
 // ---- our Word 6 files through our reader -----------------------------------------
 
 struct CasoIdaVolta {
@@ -198,6 +201,7 @@ TEST(Word6, IdaEVoltaPeloNossoLeitor) {
 
 // Many paragraphs and runs: the property pages continue over several pages.
 TEST(Word6, MuitasPaginasDePropriedades) {
+    using gerador::Bytes;
     Documento d;
     for (int i = 0; i < 600; ++i) {
         FormatoCaracteres a = Fc(i % 3 ? "Arial" : "Courier New", 200 + 20 * (i % 7));
@@ -209,7 +213,26 @@ TEST(Word6, MuitasPaginasDePropriedades) {
         Par(d, {{a, u"parágrafo " + word::Utf16(std::to_string(i)), -1}, {Fc(), u" fim", -1}}, fp);
     }
     Documento lido;
-    ASSERT_EQ(Ler(word::EscreverWord6(d), lido), word::Resultado::Ok);
+    const Bytes bytes = word::EscreverWord6(d);
+    ASSERT_EQ(Ler(bytes, lido), word::Resultado::Ok);
+    EXPECT_EQ(Descrever(lido), Descrever(d));
+
+    // Word 6 may list only the first pages in its tables; the others follow them.
+    auto f = Fluxos(bytes);
+    Bytes& m = f[0].second;
+    for (std::size_t par : {12, 13}) {
+        const std::size_t pos = 0x58 + 8 * par;
+        const word::Bytes b(m);
+        const std::uint32_t fc = b.U32(pos), lcb = b.U32(pos + 4);
+        const std::size_t n = (lcb - 4) / 6;
+        ASSERT_GT(n, 2u);
+        const std::uint32_t fcFim = b.U32(fc + 4 * n);
+        const std::uint16_t pn0 = b.U16(fc + 4 * (n + 1));
+        gerador::G32(m, fc + 4, fcFim);
+        gerador::G16(m, fc + 8, pn0);
+        gerador::G32(m, pos + 4, 10);
+    }
+    ASSERT_EQ(Ler(Remontar(f), lido), word::Resultado::Ok);
     EXPECT_EQ(Descrever(lido), Descrever(d));
 }
 
@@ -443,6 +466,11 @@ TEST(Word6Gerado, ImagemEObjeto) {
     std::vector<std::uint8_t> nativo;
     ASSERT_TRUE(interno.LerFluxo(u"\x0001Ole10Native", nativo));
     EXPECT_EQ(nativo, (std::vector<std::uint8_t>{4, 0, 0, 0, 'd', 'a', 'd', 'o'}));
+    // In RTF: an object with its class and data, and the picture as its result.
+    const std::string rtfTexto = rtf::EscreverRtf(lido);
+    EXPECT_NE(rtfTexto.find("{\\*\\objclass Package}"), std::string::npos);
+    EXPECT_NE(rtfTexto.find("\\objdata"), std::string::npos);
+    EXPECT_NE(rtfTexto.find("\\wmetafile"), std::string::npos);
 }
 
 // ---- the Word 97 file LibreOffice made from fonte.rtf -------------------------------
@@ -687,6 +715,10 @@ TEST_F(ModuloWord6, ReconheceSoOQueLe) {
     gerador::G16(f[0].second, 10, 0);
     gerador::G16(f[0].second, 2, 53); // Word 2-era number
     EXPECT_NE(Formato(Gravar("velho.doc", Remontar(f))), QRX_CONVERSOR_RECONHECIDO);
+    auto sem = Fluxos(LerArquivo(kFixtures + "/lo-word97.doc"));
+    for (auto& [nome, b] : sem)
+        if (nome == u"WordDocument") gerador::G32(b, 0x1A2 + 4, 0); // no piece table
+    EXPECT_NE(Formato(Gravar("sem-pecas.doc", Remontar(sem))), QRX_CONVERSOR_RECONHECIDO);
     EXPECT_NE(Formato(Gravar("texto.doc", Bytes{'o', 'i'})), QRX_CONVERSOR_RECONHECIDO);
     EXPECT_NE(Formato(m_pasta / "nao-existe.doc"), QRX_CONVERSOR_RECONHECIDO);
     // A file Word itself wrote (with the summary stream) is typed read-only by the editor.
