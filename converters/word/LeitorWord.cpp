@@ -464,21 +464,38 @@ void Leitor::Montar() {
         for (std::int32_t t : pap.tabulacoes)
             if (t > 0 && int(par.fp.tabulacoes.size()) < rtf::kMaxTabulacoes) par.fp.tabulacoes.push_back(t);
         const Chp& chpEstilo = ChpEstilo(istd);
+        // Neighbouring characters share their run and piece: their properties are worked
+        // out once.
+        const Execucao* cxAnterior = nullptr;
+        int prmAnterior = -1;
+        Chp chp;
+        rtf::FormatoCaracteres fc;
         for (std::size_t i : paragrafo) {
             const Caractere& ch = texto[i];
-            Chp chp = chpEstilo;
-            if (const Execucao* cx = Procurar(m_chpx, ch.fc)) {
-                const int istdC = IstdCaracteres(m_fib.versao, cx->grpprl);
-                const Chp& base = istdC > 0 ? ChpEstilo(istdC) : chpEstilo;
-                if (istdC > 0) chp = base;
-                AplicarChp(m_fib.versao, cx->grpprl, chp, base);
-            }
-            // A piece's own modifiers: a list of them, or one sprm in the prm itself.
-            if (ch.prm & 1) {
-                if ((ch.prm >> 1) < m_prcs.size()) AplicarChp(m_fib.versao, m_prcs[ch.prm >> 1], chp, chpEstilo);
-            } else if (m_fib.versao == Versao::Word6 && (ch.prm >> 1) != 0) {
-                const std::uint8_t sprm[2] = {std::uint8_t((ch.prm >> 1) & 0x7F), std::uint8_t(ch.prm >> 8)};
-                AplicarChp(m_fib.versao, Bytes(sprm, 2), chp, chpEstilo);
+            const Execucao* cx = Procurar(m_chpx, ch.fc);
+            if (cx != cxAnterior || int(ch.prm) != prmAnterior) {
+                cxAnterior = cx;
+                prmAnterior = ch.prm;
+                chp = chpEstilo;
+                if (cx) {
+                    // A character style applies over the paragraph's style.
+                    const int istdC = IstdCaracteres(m_fib.versao, cx->grpprl);
+                    if (istdC > 0 && std::size_t(istdC) < m_estilos.size() && m_estilos[std::size_t(istdC)].nTipo == 2)
+                        for (int e : Cadeia(istdC)) {
+                            const Chp base = chp;
+                            AplicarChp(m_fib.versao, m_estilos[std::size_t(e)].chpx, chp, base);
+                        }
+                    const Chp base = chp;
+                    AplicarChp(m_fib.versao, cx->grpprl, chp, base);
+                }
+                // A piece's own modifiers: a list of them, or one sprm in the prm itself.
+                if (ch.prm & 1) {
+                    if ((ch.prm >> 1) < m_prcs.size()) AplicarChp(m_fib.versao, m_prcs[ch.prm >> 1], chp, chpEstilo);
+                } else if (m_fib.versao == Versao::Word6 && (ch.prm >> 1) != 0) {
+                    const std::uint8_t sprm[2] = {std::uint8_t((ch.prm >> 1) & 0x7F), std::uint8_t(ch.prm >> 8)};
+                    AplicarChp(m_fib.versao, Bytes(sprm, 2), chp, chpEstilo);
+                }
+                fc = Formato(chp);
             }
             std::u16string trecho;
             int nEmbutido = -1;
@@ -498,7 +515,6 @@ void Leitor::Montar() {
                 if (ch.c < 0x20 || chp.bOculto || (chp.bEspecial && ch.c < 0x20)) continue;
                 trecho = std::u16string(1, ch.c);
             }
-            const rtf::FormatoCaracteres fc = Formato(chp);
             if (nEmbutido < 0 && !par.trechos.empty() && par.trechos.back().nEmbutido < 0 && par.trechos.back().fc == fc)
                 par.trechos.back().texto += trecho;
             else

@@ -33,6 +33,7 @@ struct Estilo {
     std::string nome;
     unsigned nBase = 0xFFF;
     Bytes papx, chpx; // grpprls
+    bool bCaracteres = false; // a character style: no paragraph part
 };
 
 struct Execucao {
@@ -146,17 +147,19 @@ inline Bytes Gerar(const Documento& d) {
         for (const Estilo& e : d.estilos) {
             Bytes st;
             P16(st, 0);
-            P16(st, 1 | (e.nBase << 4));
-            P16(st, 2);
+            P16(st, (e.bCaracteres ? 2 : 1) | (e.nBase << 4));
+            P16(st, e.bCaracteres ? 1 : 2);
             P16(st, 0);
             st.push_back(std::uint8_t(e.nome.size()));
             st.insert(st.end(), e.nome.begin(), e.nome.end());
             st.push_back(0);
             if (st.size() % 2) st.push_back(0);
-            P16(st, unsigned(2 + e.papx.size()));
-            P16(st, 0);
-            st.insert(st.end(), e.papx.begin(), e.papx.end());
-            if (st.size() % 2) st.push_back(0);
+            if (!e.bCaracteres) {
+                P16(st, unsigned(2 + e.papx.size()));
+                P16(st, 0);
+                st.insert(st.end(), e.papx.begin(), e.papx.end());
+                if (st.size() % 2) st.push_back(0);
+            }
             P16(st, unsigned(e.chpx.size()));
             st.insert(st.end(), e.chpx.begin(), e.chpx.end());
             P16(s, unsigned(st.size()));

@@ -316,12 +316,14 @@ std::vector<std::pair<std::string, gerador::Documento>> DocumentosGerados() {
         // Fast-saved: the second piece is stored first and carries italic in its modifiers;
         // a paragraph style based on Normal adds bold and centring; a toggle undoes the bold.
         gerador::Documento d;
-        d.texto = "T\xedtulo forte\rCorpo comum e fim r\xe1pido.\r";
+        // A character style adds underlining over the paragraph style.
+        d.texto = "T\xedtulo forte\rCorpo comum e fim r\xe1pido.\r\xeanfase\r";
         d.nCorteRapido = 25;
         d.prcRapido = Sprm({86, 1});
         d.estilos.push_back({"Titulo", 0, Sprm({5, 1}), Sprm({85, 1, 99, 28, 0})});
-        d.chpx = {{7, {}}, {12, Sprm({85, 0x81})}, {std::uint32_t(d.texto.size()), Sprm({93, 1, 0})}};
-        d.papx = {{13, {}, 1}, {std::uint32_t(d.texto.size()), Sprm({17, 0xA0, 0x05})}};
+        d.estilos.push_back({"Sublinhado", 0xFFF, {}, Sprm({94, 1}), true});
+        d.chpx = {{7, {}}, {12, Sprm({85, 0x81})}, {39, Sprm({93, 1, 0})}, {std::uint32_t(d.texto.size()), Sprm({80, 2, 0})}};
+        d.papx = {{13, {}, 1}, {39, Sprm({17, 0xA0, 0x05})}, {std::uint32_t(d.texto.size()), {}, 1}};
         v.push_back({"rapido", d});
     }
     {
@@ -404,7 +406,7 @@ const gerador::Documento& Gerado(const std::string& nome) {
 TEST(Word6Gerado, PecasDeGravacaoRapidaEEstilos) {
     Documento lido;
     ASSERT_EQ(Ler(gerador::Gerar(Gerado("rapido")), lido), word::Resultado::Ok);
-    ASSERT_EQ(lido.paragrafos.size(), 2u);
+    ASSERT_EQ(lido.paragrafos.size(), 3u);
     EXPECT_EQ(TextoDe(lido.paragrafos[0]), u"Título forte");
     EXPECT_EQ(TextoDe(lido.paragrafos[1]), u"Corpo comum e fim rápido.");
     const auto& titulo = lido.paragrafos[0];
@@ -423,6 +425,10 @@ TEST(Word6Gerado, PecasDeGravacaoRapidaEEstilos) {
     EXPECT_EQ(corpo.trechos[1].texto, u"e fim rápido.");    // the second, with its modifier
     EXPECT_TRUE(corpo.trechos[1].fc.bItalico);
     EXPECT_EQ(corpo.trechos[1].fc.strFace, "Arial");
+    ASSERT_EQ(lido.paragrafos[2].trechos.size(), 1u);
+    const FormatoCaracteres& enfase = lido.paragrafos[2].trechos[0].fc;
+    EXPECT_TRUE(enfase.bNegrito && enfase.bSublinhado && enfase.bItalico); // paragraph style, character style, piece
+    EXPECT_EQ(lido.paragrafos[2].fp.alinhamento, Alinhamento::Centro);
 }
 
 TEST(Word6Gerado, CamposTabelasECaracteresEspeciais) {
