@@ -209,7 +209,8 @@ std::vector<std::uint8_t> Escritor::Gerar() {
     Fonte({}); // the default font is font 0
     // The text, and the runs of character and paragraph properties.
     std::vector<Execucao> chpx, papx;
-    std::vector<std::pair<std::size_t, const rtf::Imagem*>> imagens; // text position, picture
+    std::vector<std::pair<std::size_t, const rtf::Imagem*>> imagens; // character run, picture
+    std::vector<rtf::FormatoCaracteres> formatosImagem;
     bool bImagens = false;
     std::vector<std::uint8_t> texto;
     for (const rtf::Paragrafo& par : m_doc.paragrafos) {
@@ -222,6 +223,7 @@ std::vector<std::uint8_t> Escritor::Gerar() {
                 if (std::size_t(t.nEmbutido) >= m_doc.embutidos.size()) continue;
                 texto.push_back(0x01);
                 imagens.push_back({chpx.size(), &m_doc.embutidos[std::size_t(t.nEmbutido)].imagem});
+                formatosImagem.push_back(t.fc);
                 chpx.push_back({fcIni, fcIni + 1, {}});
                 bImagens = true;
                 continue;
@@ -256,19 +258,34 @@ std::vector<std::uint8_t> Escritor::Gerar() {
     }
     m_fluxo.insert(m_fluxo.end(), texto.begin(), texto.end());
     const std::uint32_t fcMac = std::uint32_t(m_fluxo.size());
-    // Pictures after the text; their characters point at them.
-    for (const auto& [iChpx, img] : imagens) {
-        std::vector<std::uint8_t> picf = PicfWord6(*img);
-        if (picf.empty()) {
-            chpx[iChpx].grpprl = Caracteres({}, -1); // a picture that cannot be carried: a plain character
-            continue;
-        }
-        while (m_fluxo.size() % 2) m_fluxo.push_back(0);
-        chpx[iChpx].grpprl = Caracteres({}, int(m_fluxo.size()));
-        m_fluxo.insert(m_fluxo.end(), picf.begin(), picf.end());
+    // Pictures go after the property pages, whose page numbers (16 bits) must stay small.
+    // The pages are laid out once with a different stand-in for each picture's position (so
+    // that the layout cannot change), then again with the positions that layout gives.
+    std::vector<std::vector<std::uint8_t>> picfs;
+    for (std::size_t k = 0; k < imagens.size(); ++k) {
+        picfs.push_back(PicfWord6(*imagens[k].second));
+        const int nLugar = picfs.back().empty() ? -1 : int(0x70000000 + k); // -1: a plain character
+        chpx[imagens[k].first].grpprl = Caracteres(formatosImagem[k], nLugar);
     }
+    const std::size_t nInicioPaginas = m_fluxo.size();
+    Paginas(chpx, false);
+    Paginas(papx, true);
+    std::size_t nPos = m_fluxo.size();
+    std::vector<std::size_t> posicoes;
+    for (const auto& picf : picfs) {
+        nPos += nPos % 2;
+        posicoes.push_back(nPos);
+        nPos += picf.size();
+    }
+    m_fluxo.resize(nInicioPaginas);
+    for (std::size_t k = 0; k < imagens.size(); ++k)
+        if (!picfs[k].empty()) chpx[imagens[k].first].grpprl = Caracteres(formatosImagem[k], int(posicoes[k]));
     const std::vector<std::uint8_t> bteChpx = Paginas(chpx, false);
     const std::vector<std::uint8_t> btePapx = Paginas(papx, true);
+    for (const auto& picf : picfs) {
+        while (m_fluxo.size() % 2) m_fluxo.push_back(0);
+        m_fluxo.insert(m_fluxo.end(), picf.begin(), picf.end());
+    }
 
     // Tables.
     struct Par {

@@ -280,6 +280,32 @@ TEST(Word6, ImagensIdaEVolta) {
     EXPECT_EQ(TextoDe(lido.paragrafos[3]), u"antes  depois");
 }
 
+// Pictures larger than the 32 MB that 16-bit page numbers reach: the property pages come
+// before them and still hold every paragraph's formats.
+TEST(Word6, ImagensGrandesDepoisDasPaginas) {
+    Documento d;
+    rtf::Embutido e;
+    e.imagem.formato = rtf::Imagem::Formato::Dib;
+    const std::uint32_t w = 6000, h = 2000;
+    word::Poe32(e.imagem.dados, 40);
+    word::Poe32(e.imagem.dados, w);
+    word::Poe32(e.imagem.dados, h);
+    word::Poe16(e.imagem.dados, 1);
+    word::Poe16(e.imagem.dados, 24);
+    e.imagem.dados.resize(40 + std::size_t(w) * 3 * h, 0x80);
+    d.embutidos = {e, e};
+    FormatoCaracteres n = Fc();
+    n.bNegrito = true;
+    Par(d, {{Fc(), u"\uFFFC", 0}, {Fc(), u"\uFFFC", 1}});
+    for (int i = 0; i < 50; ++i) Par(d, {{n, u"depois das imagens", -1}});
+    Documento lido;
+    ASSERT_EQ(Ler(word::EscreverWord6(d), lido), word::Resultado::Ok);
+    ASSERT_EQ(lido.embutidos.size(), 2u);
+    EXPECT_GT(lido.embutidos[1].imagem.dados.size(), std::size_t(w) * 3 * h);
+    ASSERT_EQ(lido.paragrafos.size(), 51u);
+    EXPECT_TRUE(lido.paragrafos[50].trechos[0].fc.bNegrito);
+}
+
 // ---- Word 6/95 files from the generator ---------------------------------------------
 
 using gerador::Bytes;
