@@ -391,7 +391,15 @@ std::vector<std::uint8_t> PicfWord6(const rtf::Imagem& img) {
         Poe16(wmf, 0);
         wmf.insert(wmf.end(), r.begin(), r.end());
     }
-    if (wmf.empty()) return {};
+    // What no metafile holds (JPEG, EMF, a PNG too large to expand) is kept as it is, so
+    // that the picture survives a round trip through this converter; the reader knows it
+    // by its signature.
+    bool bBruto = false;
+    if (wmf.empty()) {
+        if (img.dados.empty() || img.formato == rtf::Imagem::Formato::Nenhum) return {};
+        wmf = img.dados;
+        bBruto = true;
+    }
     // Size shown: the goal in twips, else the pixels at 96 per inch.
     const std::int32_t dxaGoal = img.nLarguraMeta > 0 ? img.nLarguraMeta : nLargura * 15;
     const std::int32_t dyaGoal = img.nAlturaMeta > 0 ? img.nAlturaMeta : nAltura * 15;
@@ -399,7 +407,7 @@ std::vector<std::uint8_t> PicfWord6(const rtf::Imagem& img) {
     const std::uint32_t cbCab = 0x3A;
     Poe32(picf, std::uint32_t(cbCab + wmf.size()));
     Poe16(picf, cbCab);
-    Poe16(picf, 8); // MM_ANISOTROPIC
+    Poe16(picf, bBruto ? 0x64 : 8); // a bitmap of its own, or MM_ANISOTROPIC
     Poe16(picf, unsigned(std::clamp<std::int64_t>(std::int64_t(dxaGoal) * 2540 / 1440, 0, 0x7FFF)));
     Poe16(picf, unsigned(std::clamp<std::int64_t>(std::int64_t(dyaGoal) * 2540 / 1440, 0, 0x7FFF)));
     Poe16(picf, 0);

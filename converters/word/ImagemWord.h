@@ -22,7 +22,8 @@ bool ObjetoDoArmazenamento(const CArquivoComposto& arq, std::u16string_view cami
                            const std::u16string& codigoCampo, rtf::Embutido& objeto);
 
 // The picture as a Word 6 PICF followed by a metafile (bitmaps and PNG inside a metafile);
-// empty when the picture cannot be carried (JPEG, EMF and others).
+// JPEG, EMF and a PNG too large to expand follow the PICF as they are (other programs may
+// not show those). Empty when there is no picture.
 std::vector<std::uint8_t> PicfWord6(const rtf::Imagem& imagem);
 
 // A PNG decoded to a bottom-up 24-bit DIB (header and pixels); empty when the PNG is of a

@@ -237,7 +237,7 @@ TEST(Word6, MuitasPaginasDePropriedades) {
 }
 
 // Pictures: metafiles stay metafiles, bitmaps and PNG go into a metafile, with the shown
-// size; a picture Word 6 cannot hold leaves only its text around it.
+// size; a JPEG, which no metafile holds, is kept as it is.
 TEST(Word6, ImagensIdaEVolta) {
     const std::vector<std::uint8_t> png = LerArquivo(kFixtures + "/pixel.png");
     ASSERT_FALSE(png.empty());
@@ -259,12 +259,13 @@ TEST(Word6, ImagensIdaEVolta) {
     imagem(rtf::Imagem::Formato::Dib, dib);
     std::vector<std::uint8_t> wmf = {1, 0, 9, 0, 0, 3, 12, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0};
     imagem(rtf::Imagem::Formato::Wmf, wmf);
-    imagem(rtf::Imagem::Formato::Jpeg, {0xFF, 0xD8, 0xFF, 0xD9});
+    const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F', 'I', 'F', 0, 0xFF, 0xD9};
+    imagem(rtf::Imagem::Formato::Jpeg, jpeg);
 
     Documento lido;
     ASSERT_EQ(Ler(word::EscreverWord6(d), lido), word::Resultado::Ok);
     ASSERT_EQ(lido.paragrafos.size(), 4u);
-    ASSERT_EQ(lido.embutidos.size(), 3u);
+    ASSERT_EQ(lido.embutidos.size(), 4u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(TextoDe(lido.paragrafos[std::size_t(i)]), u"antes \uFFFC depois");
@@ -277,7 +278,11 @@ TEST(Word6, ImagensIdaEVolta) {
     // The bitmap is inside the metafile whole.
     const auto& m = lido.embutidos[0].imagem.dados;
     EXPECT_NE(std::search(m.begin(), m.end(), dib.begin(), dib.end()), m.end());
-    EXPECT_EQ(TextoDe(lido.paragrafos[3]), u"antes  depois");
+    // A JPEG is kept as it is.
+    EXPECT_EQ(TextoDe(lido.paragrafos[3]), u"antes \uFFFC depois");
+    EXPECT_EQ(lido.embutidos[3].imagem.formato, rtf::Imagem::Formato::Jpeg);
+    EXPECT_EQ(lido.embutidos[3].imagem.dados, jpeg);
+    EXPECT_EQ(lido.embutidos[3].imagem.nLarguraMeta, 1440);
 }
 
 // Pictures larger than the 32 MB that 16-bit page numbers reach: the property pages come
