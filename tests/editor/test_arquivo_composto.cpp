@@ -1,4 +1,5 @@
 #include "editor/ArquivoComposto.h"
+#include "editor/GravadorComposto.h"
 #include "editor/TiposDocumento.h"
 #include "editor/EscritorComposto.h"
 #include "support/PastaTemporaria.h"
@@ -205,3 +206,161 @@ TEST_F(ArquivoComDifat, DifatMalFormada) {
 }
 
 } // namespace
+
+// The writer and the stream reader together: streams on both sides of the mini-stream
+// cutoff, in nested storages, in a directory of several sectors.
+namespace {
+
+std::vector<std::uint8_t> Padrao(std::size_t n, unsigned semente) {
+    std::vector<std::uint8_t> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = std::uint8_t((i * 131 + semente * 7 + (i >> 8)) & 0xFF);
+    return v;
+}
+
+std::uint32_t Le32(const std::uint8_t* p) { return std::uint32_t(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24)); }
+
+// The colour byte of directory entry n (the test files' directory is one run of sectors).
+std::uint8_t Cor(const std::vector<unsigned char>& b, std::uint32_t n) {
+    return b[512 * (std::size_t(Le32(b.data() + 48)) + 1) + 128 * std::size_t(n) + 67];
+}
+
+// Checks the red-black rules on a storage's tree: siblings in order, no red node with a red
+// child, the same black count on every path.
+int AlturaNegra(const CArquivoComposto& arq, const std::vector<unsigned char>& bytes, std::uint32_t n, bool bPaiVermelho,
+                const std::u16string* minimo, const std::u16string* maximo) {
+    if (n == 0xFFFFFFFF) return 1;
+    const auto& e = arq.Entradas()[n];
+    auto antes = [](const std::u16string& a, const std::u16string& b) {
+        if (a.size() != b.size()) return a.size() < b.size();
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const char16_t x = a[i] >= u'a' && a[i] <= u'z' ? char16_t(a[i] - 32) : a[i];
+            const char16_t y = b[i] >= u'a' && b[i] <= u'z' ? char16_t(b[i] - 32) : b[i];
+            if (x != y) return x < y;
+        }
+        return false;
+    };
+    if (minimo) {
+        EXPECT_TRUE(antes(*minimo, e.strNome));
+    }
+    if (maximo) {
+        EXPECT_TRUE(antes(e.strNome, *maximo));
+    }
+    const bool bVermelho = Cor(bytes, n) == 0;
+    EXPECT_FALSE(bVermelho && bPaiVermelho);
+    const int a = AlturaNegra(arq, bytes, e.nEsquerda, bVermelho, minimo, &e.strNome);
+    const int b = AlturaNegra(arq, bytes, e.nDireita, bVermelho, &e.strNome, maximo);
+    EXPECT_EQ(a, b);
+    return a + (bVermelho ? 0 : 1);
+}
+
+} // namespace
+
+TEST_F(ArquivoCompostoTeste, GravadorEFluxosIdaEVolta) {
+    const std::size_t kTamanhos[] = {0, 1, 63, 64, 65, 4095, 4096, 4097, 70000};
+    CGravadorComposto g;
+    for (std::size_t i = 0; i < std::size(kTamanhos); ++i) {
+        std::u16string nome = u"F";
+        for (char c : std::to_string(i)) nome += char16_t(c);
+        g.AdicionarFluxo(nome, Padrao(kTamanhos[i], unsigned(i)));
+        g.AdicionarFluxo(u"Pasta/Sub/" + nome, Padrao(kTamanhos[i], unsigned(i + 50)));
+    }
+    for (int i = 0; i < 40; ++i) g.AdicionarFluxo(u"Muitos/n" + std::u16string(std::size_t(i % 7 + 1), char16_t(u'a' + i % 26)) +
+                                                      char16_t(u'A' + i / 26 + (i % 26)), Padrao(10, unsigned(i)));
+    const std::vector<std::uint8_t> bytes = g.Gerar();
+    CArquivoComposto arq;
+    ASSERT_TRUE(arq.AbrirBytes(bytes.data(), bytes.size()));
+    for (std::size_t i = 0; i < std::size(kTamanhos); ++i) {
+        SCOPED_TRACE(kTamanhos[i]);
+        std::u16string nome = u"F";
+        for (char c : std::to_string(i)) nome += char16_t(c);
+        std::vector<std::uint8_t> lido;
+        ASSERT_TRUE(arq.LerFluxo(nome, lido));
+        EXPECT_EQ(lido, Padrao(kTamanhos[i], unsigned(i)));
+        ASSERT_TRUE(arq.LerFluxo(u"pasta/SUB/" + nome, lido)); // names without regard to case
+        EXPECT_EQ(lido, Padrao(kTamanhos[i], unsigned(i + 50)));
+    }
+    std::vector<std::uint8_t> lido;
+    EXPECT_FALSE(arq.LerFluxo(u"Pasta", lido)); // a storage is no stream
+    EXPECT_FALSE(arq.LerFluxo(u"Pasta/F0/x", lido));
+    EXPECT_FALSE(arq.LerFluxo(u"F8", lido, 1000)); // over the caller's limit
+    const std::vector<unsigned char> b(bytes.begin(), bytes.end());
+    for (std::uint32_t n = 0; n < arq.Entradas().size(); ++n) {
+        const auto& e = arq.Entradas()[n];
+        if (e.nTipo == CArquivoComposto::ENTRADA_RAIZ || e.nTipo == CArquivoComposto::ENTRADA_ARMAZENAMENTO)
+            AlturaNegra(arq, b, e.nFilho, true, nullptr, nullptr);
+    }
+    EXPECT_EQ(arq.Filhos(arq.Procurar(u"Muitos")).size(), 40u);
+}
+
+// A FAT of more than 109 sectors continues in DIFAT sectors the writer adds.
+TEST_F(ArquivoCompostoTeste, GravadorComDifat) {
+    CGravadorComposto g;
+    const std::vector<std::uint8_t> grande = Padrao(110 * 128 * 512, 3);
+    g.AdicionarFluxo(u"Grande", grande);
+    g.AdicionarFluxo(u"Pequeno", Padrao(100, 4));
+    const std::vector<std::uint8_t> bytes = g.Gerar();
+    ASSERT_GT(Le32(bytes.data() + 44), 109u);
+    EXPECT_GE(Le32(bytes.data() + 72), 1u);
+    const std::string caminho = m_pasta / "difat.doc";
+    GravarBytes(caminho, std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    CArquivoComposto arq;
+    ASSERT_TRUE(arq.Abrir(caminho));
+    std::vector<std::uint8_t> lido;
+    ASSERT_TRUE(arq.LerFluxo(u"Grande", lido));
+    EXPECT_TRUE(lido == grande);
+    ASSERT_TRUE(arq.LerFluxo(u"Pequeno", lido));
+    EXPECT_EQ(lido, Padrao(100, 4));
+}
+
+// A broken stream chain is refused on its own: the directory and the other streams stay
+// readable, and no chain is walked forever.
+TEST_F(ArquivoCompostoTeste, CadeiasDeFluxoDanificadas) {
+    CGravadorComposto g;
+    g.AdicionarFluxo(u"Grande", Padrao(5000, 1));   // sectors 0..9
+    g.AdicionarFluxo(u"Pequeno", Padrao(200, 2));   // mini sectors 0..3
+    const std::vector<std::uint8_t> original = g.Gerar();
+    CArquivoComposto ref;
+    ASSERT_TRUE(ref.AbrirBytes(original.data(), original.size()));
+    const std::uint32_t nPrimeiroFat = Le32(original.data() + 76);
+    const std::size_t posFat = 512 * (std::size_t(nPrimeiroFat) + 1);
+    const std::size_t posMiniFat = 512 * (std::size_t(Le32(original.data() + 60)) + 1);
+    const int nGrande = ref.Procurar(u"Grande"), nPequeno = ref.Procurar(u"Pequeno");
+    const std::size_t posDir = 512 * (std::size_t(Le32(original.data() + 48)) + 1);
+    struct Caso {
+        const char* nome;
+        std::function<void(std::vector<unsigned char>&)> estragar;
+        bool bGrande, bPequeno; // what still reads
+    };
+    const Caso casos[] = {
+        {"ciclo na FAT", [&](auto& b) { Poe32(b, posFat + 4 * 5, 2); }, false, true},
+        {"FAT para fora do arquivo", [&](auto& b) { Poe32(b, posFat + 4 * 3, 90000); }, false, true},
+        {"cadeia curta", [&](auto& b) { Poe32(b, posFat + 4 * 4, kFimCadeia); }, false, true},
+        {"ciclo na mini-FAT", [&](auto& b) { Poe32(b, posMiniFat + 4 * 2, 0); }, true, false},
+        {"mini-FAT para fora", [&](auto& b) { Poe32(b, posMiniFat + 4 * 1, 5000); }, true, false},
+        {"tamanho enorme", [&](auto& b) { Poe32(b, posDir + 128 * std::size_t(nGrande) + 120, 0xFFFFFFF0); }, false, true},
+        {"início fora", [&](auto& b) { Poe32(b, posDir + 128 * std::size_t(nPequeno) + 116, 0x7FFFFFFF); }, true, false},
+        {"mini-stream da raiz cortado", [&](auto& b) { Poe32(b, posDir + 116, 0x7FFFFFFF); }, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::vector<unsigned char> b(original.begin(), original.end());
+        c.estragar(b);
+        CArquivoComposto arq;
+        ASSERT_TRUE(arq.AbrirBytes(b.data(), b.size()));
+        std::vector<std::uint8_t> lido;
+        EXPECT_EQ(arq.LerFluxo(u"Grande", lido), c.bGrande);
+        EXPECT_EQ(arq.LerFluxo(u"Pequeno", lido), c.bPequeno);
+    }
+    // Cut at every sector boundary and in between: opens or not, never reads past the end.
+    for (std::size_t n = 0; n < original.size(); n += 97) {
+        CArquivoComposto arq;
+        if (!arq.AbrirBytes(original.data(), n)) continue;
+        std::vector<std::uint8_t> lido;
+        if (arq.LerFluxo(u"Grande", lido)) {
+            EXPECT_EQ(lido, Padrao(5000, 1));
+        }
+        if (arq.LerFluxo(u"Pequeno", lido)) {
+            EXPECT_EQ(lido, Padrao(200, 2));
+        }
+    }
+}
