@@ -154,42 +154,6 @@ void Aplicar(rtf::FormatoParagrafo& fp, const PARAFORMAT& pf) {
     }
 }
 
-// Plain text of the document's characters: paragraph and line breaks as CR LF, no objects.
-QString TextoComQuebras(QString s) {
-    QString r;
-    r.reserve(s.size() + s.size() / 16);
-    for (QChar ch : s) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == u'\n') r += u"\r\n";
-        else if (ch != QChar::ObjectReplacementCharacter) r += ch;
-    }
-    return r;
-}
-
-// Text as a model: CR LF, CR or LF end a paragraph; every paragraph in one format.
-rtf::Documento DocumentoDeTexto(const QString& s, const rtf::FormatoCaracteres& fc, const rtf::FormatoParagrafo& fp) {
-    rtf::Documento d;
-    const auto novo = [&] {
-        rtf::Paragrafo p;
-        p.fp = fp;
-        p.trechos.emplace_back();
-        p.trechos.back().fc = fc;
-        d.paragrafos.push_back(std::move(p));
-    };
-    novo();
-    const char16_t* u = reinterpret_cast<const char16_t*>(s.utf16());
-    const qsizetype n = s.size();
-    qsizetype inicio = 0;
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && u[i] != u'\r' && u[i] != u'\n') continue;
-        d.paragrafos.back().trechos.back().texto.assign(u + inicio, u + i);
-        if (i == n) break;
-        if (u[i] == u'\r' && i + 1 < n && u[i + 1] == u'\n') ++i;
-        inicio = i + 1;
-        novo();
-    }
-    return d;
-}
-
 } // namespace
 
 // The copy of the text laid out for a device, kept while the text, the device's resolution
@@ -250,7 +214,7 @@ void CRichEditCtrl::SetSel(long nInicio, long nFim) {
 }
 
 std::string CRichEditCtrl::GetSelText() const {
-    return TextoComQuebras(textCursor().selectedText()).toStdString();
+    return rtf::Utf16ParaUtf8(rtf::TextoDeDocumento(ObterDocumento(true)));
 }
 
 void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
@@ -452,7 +416,7 @@ void CRichEditCtrl::DefinirDocumento(rtf::Documento doc) {
 
 // ---- streaming
 
-rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dados, CodificacaoTexto cod,
+rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dados, rtf::Codificacao cod,
                                               std::string* pErro) {
     const bool bSelecao = (nFormato & SFF_SELECTION) != 0;
     rtf::Documento d;
@@ -465,8 +429,14 @@ rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dad
     } else {
         // Text takes the format of where it goes.
         const QTextCursor c = bSelecao ? textCursor() : QTextCursor(document());
-        d = DocumentoDeTexto(DecodificarTexto(dados, cod), FormatoDe(c.charFormat()),
-                             richtext::FormatoDe(c.blockFormat()));
+        const rtf::FormatoCaracteres fc = FormatoDe(c.charFormat());
+        const rtf::FormatoParagrafo fp = richtext::FormatoDe(c.blockFormat());
+        d = rtf::DocumentoDeTexto(rtf::DecodificarTexto(dados, cod));
+        for (rtf::Paragrafo& p : d.paragrafos) {
+            p.fp = fp;
+            if (p.trechos.empty()) p.trechos.emplace_back();
+            for (rtf::Trecho& t : p.trechos) t.fc = fc;
+        }
     }
     if (bSelecao) {
         QTextCursor c = textCursor();
@@ -487,11 +457,10 @@ rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dad
     return r;
 }
 
-std::string CRichEditCtrl::StreamOut(int nFormato, CodificacaoTexto cod) const {
+std::string CRichEditCtrl::StreamOut(int nFormato, rtf::Codificacao cod) const {
     const bool bSelecao = (nFormato & SFF_SELECTION) != 0;
     if (nFormato & SF_RTF) return rtf::EscreverRtf(ObterDocumento(bSelecao));
-    const QString s = bSelecao ? textCursor().selectedText() : document()->toRawText();
-    return CodificarTexto(TextoComQuebras(s), cod);
+    return rtf::CodificarTexto(rtf::TextoDeDocumento(ObterDocumento(bSelecao)), cod);
 }
 
 // ---- clipboard

@@ -11,7 +11,7 @@
 //   over the selected paragraphs). Heights, offsets and indents are kept exactly in twips.
 // - the content as a model: ObterDocumento / DefinirDocumento (rtf::Documento).
 // - streaming: StreamIn / StreamOut with SF_RTF or SF_TEXT, optionally SFF_SELECTION; plain
-//   text in the encoding the caller names (TextoSimples.h).
+//   text in the encoding the caller names (rtf::Codificacao).
 // - clipboard: Copy, Cut, Paste (RTF first, then text), CanPaste, Clear.
 // - Undo, Redo, CanUndo, CanRedo, EmptyUndoBuffer, GetModify / SetModify, LimitText,
 //   SetReadOnly, SetOptions / GetOptions (automatic word selection, read-only, selection bar),
@@ -22,7 +22,7 @@
 #include "platform/FormatoCaracteres.h"
 #include "platform/core/rtf/DocumentoRico.h"
 #include "platform/core/rtf/Rtf.h"
-#include "platform/richtext/TextoSimples.h"
+#include "platform/core/rtf/TextoSimples.h"
 
 #include <QPalette>
 #include <QTextEdit>
@@ -100,8 +100,8 @@ public:
     // Streaming. StreamIn answers how the read went (text always reads whole); pErro gets the
     // reader's message.
     rtf::ResultadoLeitura StreamIn(int nFormato, std::string_view dados,
-                                   CodificacaoTexto cod = CodificacaoTexto::Utf8, std::string* pErro = nullptr);
-    std::string StreamOut(int nFormato, CodificacaoTexto cod = CodificacaoTexto::Utf8) const;
+                                   rtf::Codificacao cod = rtf::Codificacao::Utf8, std::string* pErro = nullptr);
+    std::string StreamOut(int nFormato, rtf::Codificacao cod = rtf::Codificacao::Utf8) const;
 
     // Clipboard.
     void Copy();

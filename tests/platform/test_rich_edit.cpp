@@ -435,13 +435,13 @@ TEST_F(RichEdit, ModeloVaiEVoltaPeloControleComItensByteAByte) {
 
 TEST_F(RichEdit, TextoSimplesNaCodificacaoEmQueFoiLido) {
     struct Caso {
-        CodificacaoTexto cod;
+        rtf::Codificacao cod;
         std::string bytes;
     };
     const Caso casos[] = {
-        {CodificacaoTexto::Utf8, "A\xC3\xA7\xC3\xA3o\tfim\r\n\xE2\x82\xAC 2\r\n"},
-        {CodificacaoTexto::Cp1252, "A\xE7\xE3o\tfim\r\n\x80 2\r\n"},
-        {CodificacaoTexto::Cp850, "A\x87\xC6o\tfim\r\n\x9C 2\r\n"}, // 0x9C: pound sign
+        {rtf::Codificacao::Utf8, "A\xC3\xA7\xC3\xA3o\tfim\r\n\xE2\x82\xAC 2\r\n"},
+        {rtf::Codificacao::Windows1252, "A\xE7\xE3o\tfim\r\n\x80 2\r\n"},
+        {rtf::Codificacao::Dos850, "A\x87\xC6o\tfim\r\n\x9C 2\r\n"}, // 0x9C: pound sign
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(static_cast<int>(k.cod));
@@ -451,14 +451,14 @@ TEST_F(RichEdit, TextoSimplesNaCodificacaoEmQueFoiLido) {
         EXPECT_EQ(ctrl.StreamOut(SF_TEXT, k.cod), k.bytes);
         EXPECT_FALSE(ctrl.GetModify());
     }
-    EXPECT_EQ(DetectarCodificacao(casos[0].bytes), CodificacaoTexto::Utf8);
-    EXPECT_EQ(DetectarCodificacao(casos[1].bytes), CodificacaoTexto::Cp1252);
+    EXPECT_EQ(rtf::DetectarCodificacao(casos[0].bytes), rtf::Codificacao::Utf8);
+    EXPECT_EQ(rtf::DetectarCodificacao(casos[1].bytes), rtf::Codificacao::Windows1252);
     // A character the code page lacks is written as '?'; lone CR and LF read as paragraph ends.
-    ctrl.StreamIn(SF_TEXT, "\xE2\x82\xAC\ra\nb", CodificacaoTexto::Utf8);
-    EXPECT_EQ(ctrl.StreamOut(SF_TEXT, CodificacaoTexto::Cp850), "?\r\na\r\nb");
+    ctrl.StreamIn(SF_TEXT, "\xE2\x82\xAC\ra\nb", rtf::Codificacao::Utf8);
+    EXPECT_EQ(ctrl.StreamOut(SF_TEXT, rtf::Codificacao::Dos850), "?\r\na\r\nb");
     // Text into the selection takes the selection's place and the format there.
     ctrl.SetSel(2, 3);
-    ctrl.StreamIn(SF_TEXT | SFF_SELECTION, "X\r\nY", CodificacaoTexto::Utf8);
+    ctrl.StreamIn(SF_TEXT | SFF_SELECTION, "X\r\nY", rtf::Codificacao::Utf8);
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "\xE2\x82\xAC\r\nX\r\nY\r\nb");
     EXPECT_TRUE(ctrl.GetModify());
     ctrl.SetSel(0, 5);
