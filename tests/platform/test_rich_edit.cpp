@@ -9,6 +9,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -608,6 +611,123 @@ TEST_F(RichEdit, FormatRangeMedeUmaFaixaENadaQuandoVazio) {
     // A page lower than one line still takes a line, so printing moves on.
     fr.rc.bottom = 10;
     EXPECT_EQ(ctrl.FormatRange(&fr, false), 3);
+}
+
+} // namespace
+
+namespace {
+
+std::string Hex(const std::vector<std::uint8_t>& b) {
+    static const char h[] = "0123456789abcdef";
+    std::string s;
+    for (std::uint8_t x : b) {
+        s += h[x >> 4];
+        s += h[x & 15];
+    }
+    return s;
+}
+
+TEST_F(RichEdit, ImagensEObjetosSaemComoEntraram) {
+    const std::vector<std::uint8_t> png = Png(8, 6, Qt::blue);
+    const std::string pict = "{\\pict\\pngblip\\picw8\\pich6\\picwgoal240\\pichgoal180 " + Hex(png) + "}";
+    const std::string objeto = "{\\object\\objemb{\\*\\objclass Paint.Picture}\\objw600\\objh300{\\*\\objdata 0102ff00}"
+                               "{\\result{\\pict\\wmetafile8\\picw100\\pich50 010009000003}}}";
+    const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Antes " + pict + " meio " + objeto +
+                            " depois\\par}";
+    ASSERT_EQ(ctrl.StreamIn(SF_RTF, rtf), rtf::ResultadoLeitura::Ok);
+    const std::string saida = ctrl.StreamOut(SF_RTF);
+    EXPECT_NE(saida.find(pict), std::string::npos);
+    EXPECT_NE(saida.find(objeto), std::string::npos);
+    rtf::Documento d;
+    std::string erro;
+    ASSERT_EQ(rtf::LerRtf(saida, d, erro), rtf::ResultadoLeitura::Ok);
+    ASSERT_EQ(d.embutidos.size(), 2u);
+    EXPECT_EQ(d.embutidos[0].imagem.dados, png);
+    EXPECT_EQ(d.embutidos[1].tipo, rtf::Embutido::Tipo::Objeto);
+    // Once more through the control: the same bytes.
+    ctrl.StreamIn(SF_RTF, saida);
+    EXPECT_EQ(ctrl.StreamOut(SF_RTF), saida);
+    // The picture takes its goal size on the screen.
+    const int dpi = richtext::ResolucaoDe(*ctrl.document());
+    QTextCursor c = ctrl.document()->find(QString(QChar::ObjectReplacementCharacter));
+    ASSERT_FALSE(c.isNull());
+    const QSizeF tam = ctrl.document()->documentLayout()->handlerForObject(richtext::kTipoObjetoEmbutido)
+                           ->intrinsicSize(ctrl.document(), c.selectionStart(), c.charFormat());
+    EXPECT_NEAR(tam.width(), 240.0 * dpi / 1440, 1);
+    EXPECT_NEAR(tam.height(), 180.0 * dpi / 1440, 1);
+}
+
+TEST_F(RichEdit, SelecaoEscritaSoComOQueEstaSelecionado) {
+    ctrl.DefinirDocumento(DocumentoCompleto());
+    ctrl.SetSel(0, 14); // "Avaliação do\tE"
+    rtf::Documento d;
+    std::string erro;
+    ASSERT_EQ(rtf::LerRtf(ctrl.StreamOut(SF_RTF | SFF_SELECTION), d, erro), rtf::ResultadoLeitura::Ok);
+    ASSERT_EQ(d.paragrafos.size(), 1u);
+    ASSERT_EQ(d.paragrafos[0].trechos.size(), 2u);
+    EXPECT_EQ(d.paragrafos[0].trechos[0].texto, u"Avaliação ");
+    EXPECT_TRUE(d.paragrafos[0].trechos[0].fc.bNegrito);
+    EXPECT_EQ(d.paragrafos[0].trechos[1].texto, u"do\tE");
+    EXPECT_EQ(d.paragrafos[0].trechos[1].fc.cor, 0x0000C0u);
+    EXPECT_EQ(d.paragrafos[0].fp.tabulacoes, (std::vector<std::int32_t>{283, 2834}));
+}
+
+TEST_F(RichEdit, SelecaoLidaSubstituiASelecaoComSeusFormatos) {
+    Texto("um dois tres");
+    ctrl.SetSel(3, 7);
+    ASSERT_EQ(ctrl.StreamIn(SF_RTF | SFF_SELECTION, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs30\\b DOIS\\b0\\par novo}"),
+              rtf::ResultadoLeitura::Ok);
+    const rtf::Documento d = ctrl.ObterDocumento();
+    ASSERT_EQ(d.paragrafos.size(), 2u);
+    EXPECT_EQ(d.paragrafos[0].trechos.at(0).texto, u"um ");
+    EXPECT_EQ(d.paragrafos[0].trechos.at(1).texto, u"DOIS");
+    EXPECT_TRUE(d.paragrafos[0].trechos[1].fc.bNegrito);
+    EXPECT_EQ(d.paragrafos[0].trechos[1].fc.nAltura, 300);
+    EXPECT_EQ(d.paragrafos[1].trechos.at(0).texto, u"novo");
+    EXPECT_EQ(d.paragrafos[1].trechos.back().texto, u" tres");
+    // Bytes that are not RTF change nothing.
+    EXPECT_EQ(ctrl.StreamIn(SF_RTF | SFF_SELECTION, "nada disso"), rtf::ResultadoLeitura::Recusado);
+    EXPECT_EQ(ctrl.GetTextLength(), 17);
+}
+
+TEST_F(RichEdit, CopiarEColarLevamOsFormatos) {
+    ctrl.DefinirDocumento(DocumentoCompleto());
+    ctrl.SetSel(0, 12);
+    ctrl.Copy();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->hasFormat("text/rtf"));
+    EXPECT_TRUE(m->hasFormat("application/rtf"));
+    EXPECT_EQ(m->text(), QString::fromUtf8("Avaliação do"));
+    EXPECT_TRUE(ctrl.CanPaste());
+
+    CRichEditCtrl outro;
+    outro.ReplaceSel("[]");
+    outro.SetSel(1, 1);
+    outro.Paste();
+    const rtf::Documento d = outro.ObterDocumento();
+    ASSERT_EQ(d.paragrafos.size(), 1u);
+    ASSERT_GE(d.paragrafos[0].trechos.size(), 4u);
+    EXPECT_EQ(d.paragrafos[0].trechos[1].texto, u"Avaliação ");
+    EXPECT_TRUE(d.paragrafos[0].trechos[1].fc.bNegrito);
+    EXPECT_EQ(d.paragrafos[0].trechos[2].texto, u"do");
+    EXPECT_FALSE(d.paragrafos[0].trechos[2].fc.bCorAutomatica);
+    EXPECT_EQ(outro.StreamOut(SF_TEXT), "[Avaliação do]");
+
+    // Plain text pastes in the format at the caret.
+    QGuiApplication::clipboard()->setText("linha 1\nlinha 2");
+    outro.SetSel(0, -1);
+    CHARFORMAT cf;
+    cf.dwMask = CFM_ITALIC;
+    cf.dwEffects = CFE_ITALIC;
+    outro.SetSelectionCharFormat(cf);
+    outro.Paste();
+    EXPECT_EQ(outro.StreamOut(SF_TEXT), "linha 1\r\nlinha 2");
+    outro.SetSel(0, -1);
+    outro.GetSelectionCharFormat(cf);
+    EXPECT_TRUE(cf.dwEffects & CFE_ITALIC);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(outro.CanPaste());
 }
 
 } // namespace
