@@ -1,6 +1,7 @@
 #include "editor/CItemRegua.h"
 
 #include "editor/CReguaBar.h"
+#include "platform/Aplicacao.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -43,6 +44,7 @@ QColor CorMapeada(QRgb c, const QPalette& paleta) {
 CItemRegua::~CItemRegua() { delete m_pDCLinha.data(); }
 
 void CItemRegua::CarregarBitmaps(int nBitmap, QSize tam) {
+    InicializarRecursosQt();
     m_hbmCor = QImage(QString(":/bitmaps/regua%1.png").arg(nBitmap)).convertToFormat(QImage::Format_RGB32);
     m_hbmMascara = QImage(QString(":/bitmaps/regua%1.png").arg(nBitmap + 1)).convertToFormat(QImage::Format_RGB32);
     m_tam = tam;

@@ -257,6 +257,8 @@ void CReguaBar::DoPaint(QPainter& dc) {
     const QPalette& p = palette();
     dc.fillRect(rect(), p.color(QPalette::Button));
     if (m_unidade.m_nTwipsPorUnidade == 0) return;
+    // The strip under the face first: the left indent's block hangs over it.
+    DesenharBorda(dc);
     dc.save();
     dc.translate(OrigemDesenho());
     DesenharFace(dc);
@@ -267,7 +269,6 @@ void CReguaBar::DoPaint(QPainter& dc) {
     m_marcadorPrimeira.Desenhar(dc);
     m_marcadorDireita.Desenhar(dc);
     dc.restore();
-    DesenharBorda(dc);
 }
 
 void CReguaBar::DesenharFace(QPainter& dc) {
