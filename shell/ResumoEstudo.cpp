@@ -80,7 +80,8 @@ void AdotarValor(RegistroEstudo& r) {
 std::string TextoDataCriacao(const RegistroEstudo& r) {
     const QDate data(InteiroNoCampo(r.szDataCriacao, 6), InteiroNoCampo(r.szDataCriacao, 3),
                      InteiroNoCampo(r.szDataCriacao, 0));
-    if (!data.isValid()) return cp1252::paraUtf8(r.szDataCriacao);
+    // The years the system's date call takes; anything else is a damaged field, shown as it is.
+    if (!data.isValid() || data.year() < 1601 || data.year() > 30827) return cp1252::paraUtf8(r.szDataCriacao);
     return QLocale().toString(data, QLocale::LongFormat).left(256).toStdString();
 }
 
