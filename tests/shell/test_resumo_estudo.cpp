@@ -1,6 +1,8 @@
 // The summary "Resultados" writes into a report: the blocks in order with their formats and
 // figures, the adopted value rule, an uncalculated study, and creation dates good and damaged.
+#include "model/CModuloCalculo.h"
 #include "model/EstudoTeste.h"
+#include "model/NumeroTexto.h"
 #include "model/Taxas.h"
 #include "platform/core/TextoDecimal.h"
 #include "platform/richtext/CRichEditCtrl.h"
@@ -147,6 +149,38 @@ TEST_F(ResumoEstudo, WritesTheBlocksInOrderWithTheirFormatsAndFigures) {
     EXPECT_EQ(i, p.size());
     EXPECT_EQ(r.dValorAdotado, 2500000.25);
     EXPECT_FALSE(m_estudo.Doc().IsModified());
+}
+
+TEST(ResumoEstudoCalculado, TheValuesAreTheEnginesAsShownText) {
+    // A study the engine values (three years, taxes, costs, depreciation), as the calculation
+    // dialog leaves it before it saves.
+    EstudoTeste e;
+    e.MontarEstudoComImpostos();
+    CModuloCalculo calculo;
+    calculo.m_pDoc = &e.Doc();
+    ASSERT_TRUE(calculo.PrepararCalculo());
+    ASSERT_TRUE(calculo.ExecutarCalculo());
+    RegistroEstudo& r = e.Estudo();
+    r.bCalculado = 1;
+    r.nCenario = 4;
+    const double* v = r.adValorEconomico;
+    ASSERT_NE(v[4], 0.0);
+    const double m = (v[0] + v[1] + v[2] + v[4] + v[5]) / 5.0;
+    for (double dReedicao : {m - 1, m + 1}) {
+        r.dValorReedicao = dReedicao;
+        DestinoGravado d;
+        EscreverResumoEstudo(e.Doc(), d);
+        ASSERT_GE(d.m_pedidos.size(), 2u);
+        EXPECT_EQ(d.m_pedidos[d.m_pedidos.size() - 2].texto,
+                  "\tValor Econômico do Empreendimento: " + FormatarValor(v[4], 2) + "\r\n\tValor Econômico Médio: " +
+                      FormatarValor(m, 2) + "\r\n\tValor de Reedição: " + FormatarValor(dReedicao, 2) +
+                      "\r\n\tValor Adotado: " + FormatarValor(std::min(m, dReedicao), 2) + "\r\n");
+        EXPECT_EQ(r.dValorAdotado, std::min(m, dReedicao));
+        const std::string anos = "\tPerído econômicamente ativo: " + std::to_string(e.Doc().GetNumAnosAtual()) + " anos\r\n";
+        EXPECT_NE(d.m_pedidos[d.m_pedidos.size() - 8].texto.find(anos), std::string::npos);
+        EXPECT_NE(d.m_pedidos[d.m_pedidos.size() - 8].texto.find("\tCenário em estudo: Cenário Pessimista\r\n"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(ResumoEstudo, AdoptsTheSmallerOfTheReplacementCostAndTheMean) {
