@@ -344,6 +344,7 @@ TEST(ReguaControle, DragsReachTheControlsParagraphsAndTheRulerShowsThem) {
     l->addWidget(regua);
     auto* controle = new CRichEditCtrl(&janela);
     l->addWidget(controle);
+    controle->SetTargetDevice(nullptr, 11906 - 2 * 1700); // wrapped to the ruler: the printed line
     VistaControle vista(*controle);
     regua->DefinirFonteVista([&] { return &vista; });
     janela.show();
@@ -351,9 +352,10 @@ TEST(ReguaControle, DragsReachTheControlsParagraphsAndTheRulerShowsThem) {
 
     controle->ReplaceSel("Empreendimento:\tLaticínio\tMinas Gerais\r\nUma segunda linha, recuada à esquerda e à "
                          "direita, longa o bastante para quebrar e mostrar o recuo das outras linhas do parágrafo.");
-    controle->SetSel(0, 0);
+    controle->SetSel(0, -1);
     PARAFORMAT pf = Formato(568, 284, 1136, {1704, 4260});
     controle->SetParaFormat(pf);
+    controle->SetSel(0, 0);
     regua->OnUpdateCmdUI();
     EXPECT_EQ(regua->m_marcadorEsquerda.Posicao(), 852);
     EXPECT_EQ(regua->m_aTabulacoes[1].Posicao(), 4260);
