@@ -181,5 +181,7 @@ void CItemTabulacao::Desenhar(QPainter& dc) const {
 }
 
 void CItemTabulacao::AcompanharPosicao(int nTwips, bool bNaRegua) {
-    CItemRegua::AcompanharPosicao(bNaRegua ? nTwips : 0, bNaRegua);
+    // Off the face it is free, whatever the bounds say (a page of no width has bounds below 0).
+    if (!bNaRegua) DefinirPosicao(0);
+    else CItemRegua::AcompanharPosicao(nTwips, bNaRegua);
 }

@@ -111,6 +111,16 @@ QSize CReguaBar::CalcFixedLayout() const {
 int CReguaBar::PixelsDeTwips(int nTwips) const { return MulDiv(nTwips, m_nLogX, 1440); }
 int CReguaBar::TwipsDePixels(int nPixels) const { return MulDiv(nPixels, 1440, m_nLogX); }
 
+namespace {
+constexpr long long kLarguraMaxima = 1LL << 24;
+int LimitarLargura(long long n) { return static_cast<int>(std::clamp(n, -kLarguraMaxima, kLarguraMaxima)); }
+} // namespace
+
+int CReguaBar::LarguraTexto() const {
+    return LimitarLargura(static_cast<long long>(m_tamPapel.width()) - m_rectMargens.left - m_rectMargens.right);
+}
+int CReguaBar::LarguraPagina() const { return LimitarLargura(static_cast<long long>(LarguraTexto()) + m_rectMargens.right); }
+
 void CReguaBar::InvalidarMarcador(const QRect& r) { update(r.translated(OrigemDesenho())); }
 
 // ---------------------------------------------------------------------- following the view
@@ -130,9 +140,10 @@ void CReguaBar::AtualizarPagina(QSize tamPapel, const RECT& rectMargens) {
 }
 
 void CReguaBar::DefinirMarcadores(const PARAFORMAT& pf) {
-    m_marcadorEsquerda.DefinirPosicao(pf.dxStartIndent + pf.dxOffset);
-    m_marcadorPrimeira.DefinirPosicao(pf.dxStartIndent);
-    m_marcadorDireita.DefinirPosicao(LarguraTexto() - pf.dxRightIndent);
+    // Indents read from a file may be anything; the sums are taken in 64 bits.
+    m_marcadorEsquerda.DefinirPosicao(LimitarLargura(static_cast<long long>(pf.dxStartIndent) + pf.dxOffset));
+    m_marcadorPrimeira.DefinirPosicao(LimitarLargura(pf.dxStartIndent));
+    m_marcadorDireita.DefinirPosicao(LimitarLargura(static_cast<long long>(LarguraTexto()) - pf.dxRightIndent));
     // A count from outside never reaches past the 32 markers.
     const int n = std::clamp<int>(pf.cTabCount, 0, MAX_TAB_STOPS);
     for (int i = 0; i < MAX_TAB_STOPS; ++i) m_aTabulacoes[i].DefinirPosicao(i < n ? pf.rgxTabs[i] : 0);

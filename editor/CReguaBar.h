@@ -76,8 +76,10 @@ public:
     QPoint OrigemDesenho() const { return QPoint(m_cxBordaEsquerda - m_nRolagem, BORDA_TOPO); }
     int BordaEsquerda() const { return m_cxBordaEsquerda; }
     int Rolagem() const { return m_nRolagem; }
-    int LarguraTexto() const { return m_tamPapel.width() - m_rectMargens.left - m_rectMargens.right; }
-    int LarguraPagina() const { return LarguraTexto() + m_rectMargens.right; }
+    // Text width = paper width less both margins; the page shown adds the right margin back.
+    // Figures from a file may be anything: both are kept within +-2^24 twips (3 km of paper).
+    int LarguraTexto() const;
+    int LarguraPagina() const;
     // A marker's rectangle (drawing coordinates) repainted.
     void InvalidarMarcador(const QRect& r);
 

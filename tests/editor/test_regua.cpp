@@ -6,6 +6,7 @@
 #include "platform/richtext/CRichEditCtrl.h"
 
 #include <QDir>
+#include <climits>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -221,6 +222,21 @@ TEST_F(Regua, AFormatWithMoreThan32TabStopsIsCappedAndAFullRulerMakesNoMore) {
     EXPECT_FALSE(Arrastar(Ponto(8000, Y_TABULACAO), Ponto(8000, Y_TABULACAO)));
     EXPECT_EQ(m_regua->m_pItemSelecionado, nullptr);
     EXPECT_EQ(m_regua->m_aTabulacoes[31].Posicao(), 6400);
+}
+
+TEST_F(Regua, FiguresFromAFileThatWouldOverflowAreHeldInRange) {
+    m_vista->m_tamPapel = QSize(INT_MAX, 100);
+    m_vista->m_margens = RECT{INT_MIN, 0, INT_MIN, 0};
+    Atualizar(Formato(INT_MAX, INT_MAX, INT_MIN, {}));
+    EXPECT_EQ(m_regua->LarguraTexto(), 1 << 24);
+    EXPECT_EQ(m_regua->LarguraPagina(), -(1 << 24));
+    EXPECT_EQ(m_regua->m_marcadorEsquerda.Posicao(), 1 << 24);
+    EXPECT_EQ(m_regua->m_marcadorDireita.Posicao(), 1 << 24);
+    m_regua->grab(); // paints without end or overflow
+    const auto pf = Arrastar(Ponto(0, Y_TABULACAO), Ponto(0, Y_TABULACAO));
+    ASSERT_TRUE(pf);
+    EXPECT_EQ(pf->dxRightIndent, 0);
+    EXPECT_EQ(pf->cTabCount, 0); // no face to rest on
 }
 
 TEST_F(Regua, ScrollingAndTheTextEdgeShiftThePointerAsTheyShiftTheScale) {
