@@ -345,7 +345,7 @@ void CReguaBar::DesenharBorda(QPainter& dc) {
     dc.translate(0, BORDA_TOPO);
     const int l = 0, r = width();
     Preencher(dc, l, 17, r, 19, face);
-    Preencher(dc, l, 21, r, 27, janela);
+    Preencher(dc, l, 21, r, 26, janela);
     if (m_bDesenho3D) {
         Polilinha(dc, sombra, {{l, 25}, {l, 19}, {r - 1, 19}});
         Polilinha(dc, moldura, {{l + 1, 25}, {l + 1, 20}, {r - 2, 20}});
