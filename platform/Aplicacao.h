@@ -143,3 +143,5 @@ bool CarregarTraducoesQt();
 // Runs an application object: Qt's translations, prompt and print services of Qt,
 // InitInstance, the loop, ExitInstance.
 int ExecutarAplicacao(CWinApp& app);
+// The resource bundle (pictures, icons) registered with Qt; once, from whoever needs it first.
+void InicializarRecursosQt();

@@ -111,3 +111,17 @@ convert -size 40x53 xc:white \
   -stroke '#8a6d00' -fill none -draw 'line 17,26 17,21' -draw 'line 23,26 23,21' -draw 'line 17,21 23,21' \
   dica185.png
 mogrify -strip -depth 8 -type TrueColor abertura236.png dica185.png
+# Ruler markers (bitmaps 141-148): each picture in the four button colours (black, dark grey,
+# light grey, white are mapped to the system's), followed by its mask (black = opaque).
+r() { # number, width, height, then primitives
+  local n=$1 w=$2 h=$3; shift 3
+  convert -size ${w}x${h} xc:black +antialias -strokewidth 1 "$@" -type TrueColor "PNG24:regua$n.png"
+  local a=("${@//#c0c0c0/black}"); a=("${a[@]//white/black}")
+  convert -size ${w}x${h} xc:white +antialias -strokewidth 1 "${a[@]}" \
+    -type TrueColor "PNG24:regua$((n + 1)).png"
+}
+r 141 9 6 -fill '#c0c0c0' -stroke black -draw 'rectangle 0,0 8,5' -stroke white -draw 'line 1,1 7,1' -draw 'line 1,1 1,4'
+r 143 9 8 -fill '#c0c0c0' -stroke black -draw 'polygon 0,0 8,0 8,3 4,7 0,3' -stroke white -draw 'line 1,1 7,1'
+r 145 6 6 -fill black -stroke black -draw 'rectangle 0,0 1,5' -draw 'rectangle 0,4 5,5'
+r 147 9 8 -fill '#c0c0c0' -stroke black -draw 'polygon 4,0 8,4 8,7 0,7 0,4' -stroke white -draw 'line 1,5 1,6' -draw 'line 4,1 1,4'
+mogrify -strip regua*.png
