@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -169,21 +170,42 @@ struct CRichEditCtrl::Impressao {
 
 CRichEditCtrl::CRichEditCtrl(QWidget* pai) : QTextEdit(pai) {
     m_nDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    richtext::PrepararDocumento(*document(), m_nDpi);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_fcPadrao.nAltura = 200;
     m_fcPadrao.strFace = font().family().toStdString();
-    document()->setDefaultFont(FormatoQt(m_fcPadrao).font());
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TrocarDocumento(NovoDocumento());
     setCurrentCharFormat(FormatoQt(m_fcPadrao));
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        ++m_nRevisao;
-        emit Change();
-    });
     connect(this, &QTextEdit::cursorPositionChanged, this, &CRichEditCtrl::AoMudarCursor);
     connect(this, &QTextEdit::selectionChanged, this, &CRichEditCtrl::AoMudarCursor);
 }
 
 CRichEditCtrl::~CRichEditCtrl() = default;
+
+QTextDocument* CRichEditCtrl::NovoDocumento() const {
+    auto* d = new QTextDocument(const_cast<CRichEditCtrl*>(this));
+    richtext::PrepararDocumento(*d, m_nDpi);
+    d->setDefaultFont(FormatoQt(m_fcPadrao).font());
+    QTextOption o = d->defaultTextOption();
+    o.setWrapMode(wordWrapMode());
+    d->setDefaultTextOption(o);
+    AplicarRetangulo(*d);
+    return d;
+}
+
+// A whole new text goes into a document of its own, filled before the control shows it, so
+// that it is laid out once and lazily instead of paragraph by paragraph.
+void CRichEditCtrl::TrocarDocumento(QTextDocument* novo) {
+    richtext::RegistrarDesenho(*novo);
+    QPointer<QTextDocument> velho = document();
+    setDocument(novo);
+    if (velho && velho != novo && velho->parent() == this) delete velho;
+    connect(novo, &QTextDocument::contentsChanged, this, [this] {
+        ++m_nRevisao;
+        emit Change();
+    });
+    ++m_nRevisao;
+    AplicarQuebra();
+}
 
 // ---- selection and text
 
@@ -235,7 +257,7 @@ void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
 long CRichEditCtrl::GetTextLength() const { return document()->characterCount() - 1; }
 
 int CRichEditCtrl::GetLineCount() const {
-    document()->documentLayout()->documentSize(); // lays the text out
+    document()->documentLayout()->blockBoundingRect(document()->lastBlock()); // lays it all out
     int n = 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         n += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
@@ -407,14 +429,49 @@ void CRichEditCtrl::DefinirDocumento(rtf::Documento doc) {
     m_pagina.nMargemDireita = doc.nMargemDireita;
     m_pagina.nMargemSuperior = doc.nMargemSuperior;
     m_pagina.nMargemInferior = doc.nMargemInferior;
-    richtext::PreencherDocumento(*document(), std::move(doc));
-    AplicarRetangulo();
-    QTextCursor c(document());
-    setTextCursor(c);
-    document()->setModified(false);
+    QTextDocument* novo = NovoDocumento();
+    novo->setUndoRedoEnabled(false); // a text read is not an edit to undo
+    richtext::PreencherDocumento(*novo, std::move(doc));
+    novo->setUndoRedoEnabled(true);
+    novo->setModified(false);
+    TrocarDocumento(novo);
+    m_selAnterior = {-1, -1};
+    AoMudarCursor();
+    emit Change();
 }
 
 // ---- streaming
+
+namespace {
+// Past this many characters an insertion is laid out afresh, lazily, instead of line by line.
+constexpr std::size_t kInsercaoGrande = 20000;
+std::size_t Caracteres(const rtf::Documento& d) {
+    std::size_t n = d.paragrafos.size();
+    for (const auto& p : d.paragrafos)
+        for (const auto& t : p.trechos) n += t.texto.size();
+    return n;
+}
+} // namespace
+
+void CRichEditCtrl::InserirNaSelecao(rtf::Documento d) {
+    QTextCursor c = textCursor();
+    QTextDocument* doc = document();
+    if (Caracteres(d) < kInsercaoGrande) {
+        richtext::InserirDocumento(c, std::move(d));
+        setTextCursor(c);
+        return;
+    }
+    // Qt lays an insertion out at once, every line of it; without a layout the text goes in
+    // (and onto the undo stack) at once, and the new layout lays it out as it is shown.
+    const bool bSinais = doc->blockSignals(true);
+    doc->setDocumentLayout(nullptr);
+    richtext::InserirDocumento(c, std::move(d));
+    doc->blockSignals(bSinais);
+    richtext::RegistrarDesenho(*doc); // a new layout, of the whole text, lazily
+    setTextCursor(c);
+    ++m_nRevisao;
+    emit Change();
+}
 
 rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dados, rtf::Codificacao cod,
                                               std::string* pErro) {
@@ -439,9 +496,7 @@ rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dad
         }
     }
     if (bSelecao) {
-        QTextCursor c = textCursor();
-        richtext::InserirDocumento(c, std::move(d));
-        setTextCursor(c);
+        InserirNaSelecao(std::move(d));
     } else {
         if (!(nFormato & SF_RTF)) { // text keeps the page of the document it replaces
             d.nCodePage = m_pagina.nCodePage;
@@ -597,7 +652,12 @@ void CRichEditCtrl::SetRect(const QRect& r) {
 }
 
 void CRichEditCtrl::AplicarRetangulo() {
-    QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    AplicarRetangulo(*document());
+    AplicarQuebra();
+}
+
+void CRichEditCtrl::AplicarRetangulo(QTextDocument& doc) const {
+    QTextFrameFormat f = doc.rootFrame()->frameFormat();
     const QRect v = viewport()->rect();
     const QRect& r = m_rectFormatacao;
     const auto limitar = [&](int x) { return r.isNull() ? 0 : std::clamp(x, 0, 1 << 14); };
@@ -605,8 +665,7 @@ void CRichEditCtrl::AplicarRetangulo() {
     f.setTopMargin(limitar(r.top()));
     f.setRightMargin(limitar(v.right() - r.right()));
     f.setBottomMargin(limitar(v.bottom() - r.bottom()));
-    document()->rootFrame()->setFrameFormat(f);
-    AplicarQuebra();
+    if (f != doc.rootFrame()->frameFormat()) doc.rootFrame()->setFrameFormat(f);
 }
 
 long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, bool bExibir) {
@@ -648,15 +707,16 @@ long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, bool bExibir) {
         I->dispositivo.setDotsPerMeterX(qRound(dpiX / 0.0254));
         I->dispositivo.setDotsPerMeterY(qRound(dpiY / 0.0254));
         I->doc.setUndoRedoEnabled(false);
-        I->doc.documentLayout()->setPaintDevice(&I->dispositivo);
         richtext::PrepararDocumento(I->doc, dpiX);
         I->doc.setDefaultFont(document()->defaultFont());
         QTextOption o = I->doc.defaultTextOption();
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         I->doc.setDefaultTextOption(o);
-        richtext::PreencherDocumento(I->doc, richtext::ExtrairDocumento(*document(), int(inicio), int(fim)));
         I->doc.setTextWidth(largura);
-        I->doc.documentLayout()->documentSize(); // lay it all out now
+        richtext::RegistrarDesenho(I->doc);
+        I->doc.documentLayout()->setPaintDevice(&I->dispositivo);
+        richtext::PreencherDocumento(I->doc, richtext::ExtrairDocumento(*document(), int(inicio), int(fim)));
+        I->doc.documentLayout()->blockBoundingRect(I->doc.lastBlock()); // lay it all out now
     }
     QTextDocument& doc = I->doc;
     const int rel = static_cast<int>(inicio - I->base);

@@ -9,7 +9,9 @@
 //   is uniform over the selection; an empty selection answers and sets the insertion format),
 //   GetDefaultCharFormat / SetDefaultCharFormat, GetParaFormat / SetParaFormat (PARAFORMAT,
 //   over the selected paragraphs). Heights, offsets and indents are kept exactly in twips.
-// - the content as a model: ObterDocumento / DefinirDocumento (rtf::Documento).
+// - the content as a model: ObterDocumento / DefinirDocumento (rtf::Documento). A whole new
+//   content (DefinirDocumento, StreamIn without SFF_SELECTION) comes in a new QTextDocument:
+//   follow the control's signals, not the document's.
 // - streaming: StreamIn / StreamOut with SF_RTF or SF_TEXT, optionally SFF_SELECTION; plain
 //   text in the encoding the caller names (rtf::Codificacao).
 // - clipboard: Copy, Cut, Paste (RTF first, then text), CanPaste, Clear.
@@ -157,6 +159,10 @@ private:
     long Espaco(long nInserir) const; // how many of nInserir characters the limit lets in
     void AplicarQuebra();
     void AplicarRetangulo();
+    void AplicarRetangulo(QTextDocument& doc) const;
+    QTextDocument* NovoDocumento() const;
+    void TrocarDocumento(QTextDocument* novo);
+    void InserirNaSelecao(rtf::Documento d);
     void AoMudarCursor();
 
     rtf::FormatoCaracteres m_fcPadrao;

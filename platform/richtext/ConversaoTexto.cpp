@@ -249,11 +249,17 @@ int ResolucaoDe(const QTextDocument& doc) {
 }
 
 void PrepararDocumento(QTextDocument& doc, int dpi) {
-    if (!doc.findChild<DesenhoEmbutido*>(QString(), Qt::FindDirectChildrenOnly))
-        doc.documentLayout()->registerHandler(kTipoObjetoEmbutido, new DesenhoEmbutido(&doc));
     doc.setDocumentMargin(0);
-    doc.setProperty(kPropDpi, 0);
     AjustarResolucao(doc, dpi);
+}
+
+void RegistrarDesenho(QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    if (layout->handlerForObject(kTipoObjetoEmbutido)) return;
+    auto* desenho = doc.findChild<DesenhoEmbutido*>(QString(), Qt::FindDirectChildrenOnly);
+    layout->registerHandler(kTipoObjetoEmbutido, desenho ? desenho : new DesenhoEmbutido(&doc));
+    // A layout made for a filled document laid its first lines out before it knew the items.
+    if (doc.characterCount() > 1) doc.markContentsDirty(0, std::min(doc.characterCount(), 4096));
 }
 
 void AjustarResolucao(QTextDocument& doc, int dpi) {

@@ -731,3 +731,36 @@ TEST_F(RichEdit, CopiarEColarLevamOsFormatos) {
 }
 
 } // namespace
+
+namespace {
+
+// A paste too big to lay out line by line goes in without a layout and is laid out afresh:
+// the text, its pictures' sizes, the drawing and the undo step must all be as for a small one.
+TEST_F(RichEdit, ColagemGrandeFicaComoAPequena) {
+    rtf::Documento grande = DocumentoCompleto();
+    for (int i = 0; i < 400; ++i) grande.paragrafos.push_back(Paragrafo({Trecho(std::u16string(80, u'z'))}));
+    CRichEditCtrl origem;
+    origem.DefinirDocumento(grande);
+    origem.SetSel(0, -1);
+    origem.Copy();
+    Texto("[]");
+    ctrl.EmptyUndoBuffer();
+    ctrl.SetSel(1, 1);
+    ctrl.Paste();
+    EXPECT_EQ(ctrl.GetTextLength(), origem.GetTextLength() + 2);
+    EsperarIguais(grande, origem.ObterDocumento());
+    const QTextBlock b = ctrl.document()->findBlockByNumber(1);
+    ctrl.document()->documentLayout()->documentSize();
+    const int dpi = richtext::ResolucaoDe(*ctrl.document());
+    EXPECT_GE(b.layout()->lineAt(0).height(), 1000.0 * dpi / 1440 - 1); // the picture's height
+    EXPECT_GE(ctrl.GetLineCount(), 405);
+    const QImage img = ctrl.viewport()->grab().toImage();
+    int escuros = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) escuros += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(escuros, 50);
+    ASSERT_TRUE(ctrl.Undo());
+    EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "[]");
+}
+
+} // namespace
