@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::int32_t kTwipsMaximoItem = 1 << 16; // about 45 inches: no picture is drawn larger
 constexpr char kPropDpi[] = "qrx_dpi";
+constexpr std::int64_t kLarguraMaximaTabulacoes = 22 * 1440; // the widest paper's line
 
 std::int32_t Limitar(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 15, kTwipsMaximoItem));
@@ -113,8 +114,25 @@ void DerivarPixels(QTextBlockFormat& f, const rtf::FormatoParagrafo& fp, int dpi
     f.setLeftMargin(TwipsParaPixels(esquerda, dpi));
     f.setTextIndent(TwipsParaPixels(primeira, dpi) - TwipsParaPixels(esquerda, dpi));
     f.setRightMargin(TwipsParaPixels(std::max<std::int32_t>(0, fp.nRecuoDireito), dpi));
+    // Qt measures tab stops from the start of the line, in units of 1/96 inch that it scales to
+    // the device; ours are measured from the text's left edge. The first line decides.
+    const int xLinha = TwipsParaPixels(primeira, dpi);
     QList<QTextOption::Tab> tabs;
-    for (std::int32_t t : fp.tabulacoes) tabs.append(QTextOption::Tab(TwipsParaPixels(t, dpi), QTextOption::LeftTab));
+    const auto parada = [&](std::int64_t t) {
+        const qreal relativo = qreal(t) * dpi / 1440 - xLinha;
+        if (relativo > 0) tabs.append(QTextOption::Tab(relativo * 96 / dpi, QTextOption::LeftTab));
+    };
+    std::int64_t ultima = 0;
+    for (std::int32_t t : fp.tabulacoes) {
+        parada(t);
+        ultima = std::max<std::int64_t>(ultima, t);
+    }
+    // The default stops stand every 720 twips from the left edge too; Qt would count them from
+    // an indented line's start.
+    if (primeira % kTabulacaoPadrao != 0)
+        for (std::int64_t t = (std::max(ultima, primeira) / kTabulacaoPadrao + 1) * kTabulacaoPadrao;
+             t <= kLarguraMaximaTabulacoes; t += kTabulacaoPadrao)
+            parada(t);
     f.setTabPositions(tabs);
 }
 
@@ -267,7 +285,7 @@ void AjustarResolucao(QTextDocument& doc, int dpi) {
     if (doc.property(kPropDpi).toInt() == dpi) return;
     doc.setProperty(kPropDpi, dpi);
     QTextOption opcao = doc.defaultTextOption();
-    opcao.setTabStopDistance(TwipsParaPixels(kTabulacaoPadrao, dpi));
+    opcao.setTabStopDistance(kTabulacaoPadrao * 96.0 / 1440); // Qt scales it to the device
     doc.setDefaultTextOption(opcao);
     const bool bDesfazer = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);

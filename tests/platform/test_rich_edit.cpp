@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -323,6 +325,18 @@ TEST_F(RichEdit, TabulacoesEmTwipsTrintaEDuasNoMaximo) {
     QRect rc;
     ctrl.GetRect(rc);
     EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 283.0 * dpi / 1440, 2);
+    // Stops are measured from the text's left edge, not from the indent; the default stops
+    // follow every 720 twips.
+    pf.dwMask = PFM_STARTINDENT;
+    pf.dxStartIndent = 100;
+    ctrl.SetParaFormat(pf);
+    ctrl.SetSel(2, 2);
+    EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 283.0 * dpi / 1440, 2);
+    pf.dwMask = PFM_TABSTOPS;
+    pf.cTabCount = 0;
+    ctrl.SetParaFormat(pf);
+    ctrl.SetSel(2, 2);
+    EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 720.0 * dpi / 1440, 2);
 
     rtf::Documento d;
     rtf::FormatoParagrafo fp;
@@ -761,6 +775,100 @@ TEST_F(RichEdit, ColagemGrandeFicaComoAPequena) {
     EXPECT_GT(escuros, 50);
     ASSERT_TRUE(ctrl.Undo());
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "[]");
+}
+
+} // namespace
+
+namespace {
+
+// The control as the user sees it: bullets, tabs, indents, colours and a picture. With
+// QRX_CAPTURAS set to a folder the picture is written there to be looked at.
+TEST_F(RichEdit, CapturaDoControle) {
+    rtf::Documento d;
+    rtf::FormatoCaracteres titulo;
+    titulo.strFace = "DejaVu Sans";
+    titulo.nAltura = 280;
+    titulo.bNegrito = true;
+    titulo.bSublinhado = true;
+    rtf::FormatoCaracteres corpo = titulo;
+    corpo.nAltura = 200;
+    corpo.bNegrito = corpo.bSublinhado = false;
+    rtf::FormatoCaracteres vermelho = corpo;
+    vermelho.bCorAutomatica = false;
+    vermelho.cor = 0x0000C0;
+    rtf::FormatoCaracteres azul = corpo;
+    azul.bCorAutomatica = false;
+    azul.cor = 0xC00000;
+    azul.bItalico = true;
+    rtf::FormatoParagrafo centro;
+    centro.alinhamento = rtf::Alinhamento::Centro;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Avaliação do Empreendimento", titulo)}, centro));
+    rtf::FormatoParagrafo marcador;
+    marcador.bMarcador = true;
+    marcador.nRecuoInicial = 360;
+    marcador.nDeslocamento = 360;
+    marcador.tabulacoes = {283, 2834};
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tTaxa de Remuneração:\t 12,00 %", corpo)}, marcador));
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tTaxa de Risco:\t", corpo), Trecho(u"  3,50 %", vermelho)}, marcador));
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tValor Adotado:\t", corpo), Trecho(u"1.234.567,89", azul)}, marcador));
+    rtf::FormatoParagrafo recuo;
+    recuo.nRecuoInicial = 720;
+    recuo.nDeslocamento = 720;
+    recuo.nRecuoDireito = 1440;
+    recuo.alinhamento = rtf::Alinhamento::Justificado;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Um parágrafo com recuo: a primeira linha começa no recuo inicial e as "
+                                             u"outras linhas começam no recuo inicial mais o deslocamento, com o texto "
+                                             u"justificado entre as margens e um recuo à direita de uma polegada.",
+                                             corpo)},
+                                     recuo));
+    rtf::Trecho img;
+    img.fc = corpo;
+    img.texto = std::u16string(1, u'\uFFFC');
+    img.nEmbutido = 0;
+    rtf::Trecho meta = img;
+    meta.nEmbutido = 1;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Figura: ", corpo), img, Trecho(u"  metarquivo: ", corpo), meta}));
+    rtf::Embutido e;
+    QImage figura(60, 40, QImage::Format_RGB32);
+    figura.fill(QColor(40, 120, 200));
+    {
+        QPainter p(&figura);
+        p.fillRect(10, 10, 20, 20, QColor(250, 200, 0));
+    }
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    figura.save(&buf, "PNG");
+    e.imagem.formato = rtf::Imagem::Formato::Png;
+    e.imagem.dados.assign(b.begin(), b.end());
+    e.imagem.nLarguraMeta = 1350;
+    e.imagem.nAlturaMeta = 900;
+    d.embutidos.push_back(e);
+    rtf::Embutido wmf;
+    wmf.imagem.formato = rtf::Imagem::Formato::Wmf;
+    wmf.imagem.dados = {1, 0, 9, 0};
+    wmf.imagem.nLarguraMeta = 1200;
+    wmf.imagem.nAlturaMeta = 600;
+    d.embutidos.push_back(wmf);
+    ctrl.resize(560, 330);
+    ctrl.SetRect(QRect(15, 5, 10000, 10000));
+    ctrl.DefinirDocumento(d);
+    ctrl.SetRect(QRect(QPoint(15, 5), ctrl.viewport()->rect().bottomRight()));
+    QCoreApplication::processEvents();
+    const QImage tela = ctrl.grab().toImage();
+    // Red and blue text, the picture's yellow square.
+    bool bVermelho = false, bAzul = false, bAmarelo = false;
+    for (int y = 0; y < tela.height(); ++y)
+        for (int x = 0; x < tela.width(); ++x) {
+            const QColor c = tela.pixelColor(x, y);
+            bVermelho |= c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            bAzul |= c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            bAmarelo |= c.red() > 220 && c.green() > 170 && c.blue() < 60;
+        }
+    EXPECT_TRUE(bVermelho);
+    EXPECT_TRUE(bAzul);
+    EXPECT_TRUE(bAmarelo);
+    if (const char* pasta = std::getenv("QRX_CAPTURAS")) tela.save(QString::fromLocal8Bit(pasta) + "/rich_edit.png");
 }
 
 } // namespace
