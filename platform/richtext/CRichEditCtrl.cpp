@@ -278,6 +278,27 @@ void CRichEditCtrl::HideSelection(bool bOcultar) {
     setPalette(p);
 }
 
+unsigned CRichEditCtrl::GetSelectionType() const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return SEL_EMPTY;
+    int nObjetos = 0, nTexto = 0;
+    ParaCadaFragmento(*document(), c.selectionStart(), c.selectionEnd(), [&](const QTextFragment& fr, int a, int z) {
+        (richtext::ItemDe(fr.charFormat()) ? nObjetos : nTexto) += z - a;
+    });
+    nTexto += static_cast<int>(c.selectionEnd() - c.selectionStart()) - nObjetos - nTexto; // paragraph marks
+    unsigned t = 0;
+    if (nTexto > 0) t |= SEL_TEXT | (nTexto > 1 ? SEL_MULTICHAR : 0u);
+    if (nObjetos == 1) t |= SEL_OBJECT;
+    else if (nObjetos > 1) t |= SEL_MULTIOBJECT;
+    return t;
+}
+
+QPoint CRichEditCtrl::GetCharPos(long nCaractere) const {
+    QTextCursor c(document());
+    c.setPosition(static_cast<int>(std::clamp(nCaractere, 0L, GetTextLength())));
+    return cursorRect(c).topLeft();
+}
+
 long CRichEditCtrl::Espaco(long nInserir) const {
     const QTextCursor c = textCursor();
     const long livre = m_nLimite - (GetTextLength() - (c.selectionEnd() - c.selectionStart()));

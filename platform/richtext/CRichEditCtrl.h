@@ -4,7 +4,8 @@
 // What it offers, by the rich-edit names the report editor calls:
 // - selection: GetSel / SetSel (character positions, a paragraph mark counts one; -1 = end),
 //   GetSelText, ReplaceSel ("\r\n", "\r" or "\n" make a paragraph, "\v" a line break),
-//   GetTextLength, GetLineCount, HideSelection, signals SelChange and Change.
+//   GetTextLength, GetLineCount, HideSelection, GetSelectionType, GetCharPos, signals
+//   SelChange and Change.
 // - formats: GetSelectionCharFormat / SetSelectionCharFormat (CHARFORMAT: the mask says what
 //   is uniform over the selection; an empty selection answers and sets the insertion format),
 //   GetDefaultCharFormat / SetDefaultCharFormat, GetParaFormat / SetParaFormat (PARAFORMAT,
@@ -38,6 +39,8 @@ class QPainter;
 
 // Stream formats and flags.
 enum : int { SF_TEXT = 0x1, SF_RTF = 0x2, SFF_SELECTION = 0x8000 };
+// What a selection holds.
+enum : unsigned { SEL_EMPTY = 0x0, SEL_TEXT = 0x1, SEL_OBJECT = 0x2, SEL_MULTICHAR = 0x4, SEL_MULTIOBJECT = 0x8 };
 // Find flags.
 enum : unsigned { FR_DOWN = 0x1, FR_WHOLEWORD = 0x2, FR_MATCHCASE = 0x4 };
 // Options and how SetOptions combines them.
@@ -86,6 +89,9 @@ public:
     long GetTextLength() const;
     int GetLineCount() const;
     void HideSelection(bool bOcultar);
+    unsigned GetSelectionType() const;
+    // Top-left of a character, in client (viewport) coordinates.
+    QPoint GetCharPos(long nCaractere) const;
 
     // Formats.
     std::uint32_t GetSelectionCharFormat(CHARFORMAT& cf) const;

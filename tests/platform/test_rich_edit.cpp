@@ -442,6 +442,21 @@ TEST_F(RichEdit, ModeloVaiEVoltaPeloControleComItensByteAByte) {
     const QTextBlock b = ctrl.document()->findBlockByNumber(1);
     const QTextLine linha = b.layout()->lineAt(0);
     EXPECT_GE(linha.height(), 1000.0 * dpi / 1440 - 1);
+    // What a selection holds.
+    struct Tipo {
+        long de, ate;
+        unsigned tipo;
+    };
+    const Tipo tipos[] = {{b.position() + 1, b.position() + 1, SEL_EMPTY},
+                          {b.position() + 1, b.position() + 2, SEL_OBJECT},
+                          {b.position() + 1, b.position() + 4, SEL_TEXT | SEL_MULTIOBJECT},
+                          {b.position(), b.position() + 2, SEL_TEXT | SEL_OBJECT},
+                          {0, 3, SEL_TEXT | SEL_MULTICHAR}};
+    for (const Tipo& t : tipos) {
+        ctrl.SetSel(t.de, t.ate);
+        EXPECT_EQ(ctrl.GetSelectionType(), t.tipo) << t.de << "-" << t.ate;
+    }
+    EXPECT_GT(ctrl.GetCharPos(b.position()).y(), ctrl.GetCharPos(0).y());
     // A part of the text: the selection's paragraphs with their items.
     ctrl.SetSel(b.position() + 1, b.position() + 2);
     const rtf::Documento s = ctrl.ObterDocumento(true);
