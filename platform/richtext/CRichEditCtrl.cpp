@@ -51,6 +51,17 @@ std::pair<QTextBlock, QTextBlock> BlocosDe(const QTextCursor& c) {
     return {d->findBlock(a), d->findBlock(b > a ? b - 1 : b)};
 }
 
+// What a document says of its page, and its code page, from one document to another.
+void CopiarPagina(const rtf::Documento& de, rtf::Documento& para) {
+    para.nCodePage = de.nCodePage;
+    para.nLarguraPapel = de.nLarguraPapel;
+    para.nAlturaPapel = de.nAlturaPapel;
+    para.nMargemEsquerda = de.nMargemEsquerda;
+    para.nMargemDireita = de.nMargemDireita;
+    para.nMargemSuperior = de.nMargemSuperior;
+    para.nMargemInferior = de.nMargemInferior;
+}
+
 std::string Face(const CHARFORMAT& cf) {
     return std::string(cf.szFaceName, strnlen(cf.szFaceName, sizeof cf.szFaceName));
 }
@@ -432,24 +443,12 @@ rtf::Documento CRichEditCtrl::ObterDocumento(bool bSelecao) const {
     const QTextCursor c = textCursor();
     rtf::Documento d = bSelecao ? richtext::ExtrairDocumento(*document(), c.selectionStart(), c.selectionEnd())
                                 : richtext::ExtrairDocumento(*document());
-    d.nCodePage = m_pagina.nCodePage;
-    d.nLarguraPapel = m_pagina.nLarguraPapel;
-    d.nAlturaPapel = m_pagina.nAlturaPapel;
-    d.nMargemEsquerda = m_pagina.nMargemEsquerda;
-    d.nMargemDireita = m_pagina.nMargemDireita;
-    d.nMargemSuperior = m_pagina.nMargemSuperior;
-    d.nMargemInferior = m_pagina.nMargemInferior;
+    CopiarPagina(m_pagina, d);
     return d;
 }
 
 void CRichEditCtrl::DefinirDocumento(rtf::Documento doc) {
-    m_pagina.nCodePage = doc.nCodePage;
-    m_pagina.nLarguraPapel = doc.nLarguraPapel;
-    m_pagina.nAlturaPapel = doc.nAlturaPapel;
-    m_pagina.nMargemEsquerda = doc.nMargemEsquerda;
-    m_pagina.nMargemDireita = doc.nMargemDireita;
-    m_pagina.nMargemSuperior = doc.nMargemSuperior;
-    m_pagina.nMargemInferior = doc.nMargemInferior;
+    CopiarPagina(doc, m_pagina);
     QTextDocument* novo = NovoDocumento();
     novo->setUndoRedoEnabled(false); // a text read is not an edit to undo
     richtext::PreencherDocumento(*novo, std::move(doc));
@@ -520,13 +519,7 @@ rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dad
         InserirNaSelecao(std::move(d));
     } else {
         if (!(nFormato & SF_RTF)) { // text keeps the page of the document it replaces
-            d.nCodePage = m_pagina.nCodePage;
-            d.nLarguraPapel = m_pagina.nLarguraPapel;
-            d.nAlturaPapel = m_pagina.nAlturaPapel;
-            d.nMargemEsquerda = m_pagina.nMargemEsquerda;
-            d.nMargemDireita = m_pagina.nMargemDireita;
-            d.nMargemSuperior = m_pagina.nMargemSuperior;
-            d.nMargemInferior = m_pagina.nMargemInferior;
+            CopiarPagina(m_pagina, d);
         }
         DefinirDocumento(std::move(d));
     }

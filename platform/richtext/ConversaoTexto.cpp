@@ -155,24 +155,26 @@ QImage ItemEmbutido::Imagem() const {
     return m_imagem;
 }
 
+// One side of the drawn size: an object's own size, else the picture's goal size scaled, else
+// its pixels (or the decoded image's) at 96 per inch.
+std::int32_t ItemEmbutido::Medida(std::int32_t nObjeto, std::int32_t nMeta, std::int32_t nPixels, std::int32_t nEscala,
+                                  bool bLargura) const {
+    if (dados.tipo == rtf::Embutido::Tipo::Objeto && nObjeto > 0) return Limitar(nObjeto);
+    const std::int64_t escala = nEscala > 0 ? nEscala : 100;
+    if (nMeta > 0) return Limitar(std::int64_t(nMeta) * escala / 100);
+    if (nPixels > 0) return Limitar(std::int64_t(nPixels) * 15 * escala / 100);
+    const QImage img = Imagem();
+    return Limitar(img.isNull() ? 1440 : std::int64_t(bLargura ? img.width() : img.height()) * 15 * escala / 100);
+}
+
 std::int32_t ItemEmbutido::LarguraTwips() const {
     const auto& im = dados.imagem;
-    if (dados.tipo == rtf::Embutido::Tipo::Objeto && dados.nLarguraObjeto > 0) return Limitar(dados.nLarguraObjeto);
-    const std::int64_t escala = im.nEscalaX > 0 ? im.nEscalaX : 100;
-    if (im.nLarguraMeta > 0) return Limitar(std::int64_t(im.nLarguraMeta) * escala / 100);
-    if (im.nLargura > 0) return Limitar(std::int64_t(im.nLargura) * 15 * escala / 100);
-    const QImage img = Imagem();
-    return Limitar(img.isNull() ? 1440 : std::int64_t(img.width()) * 15 * escala / 100);
+    return Medida(dados.nLarguraObjeto, im.nLarguraMeta, im.nLargura, im.nEscalaX, true);
 }
 
 std::int32_t ItemEmbutido::AlturaTwips() const {
     const auto& im = dados.imagem;
-    if (dados.tipo == rtf::Embutido::Tipo::Objeto && dados.nAlturaObjeto > 0) return Limitar(dados.nAlturaObjeto);
-    const std::int64_t escala = im.nEscalaY > 0 ? im.nEscalaY : 100;
-    if (im.nAlturaMeta > 0) return Limitar(std::int64_t(im.nAlturaMeta) * escala / 100);
-    if (im.nAltura > 0) return Limitar(std::int64_t(im.nAltura) * 15 * escala / 100);
-    const QImage img = Imagem();
-    return Limitar(img.isNull() ? 1440 : std::int64_t(img.height()) * 15 * escala / 100);
+    return Medida(dados.nAlturaObjeto, im.nAlturaMeta, im.nAltura, im.nEscalaY, false);
 }
 
 rtf::FormatoCaracteres FormatoDe(const QTextCharFormat& f) {

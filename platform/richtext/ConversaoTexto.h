@@ -37,6 +37,8 @@ struct ItemEmbutido {
     std::int32_t AlturaTwips() const;
 
 private:
+    std::int32_t Medida(std::int32_t nObjeto, std::int32_t nMeta, std::int32_t nPixels, std::int32_t nEscala,
+                        bool bLargura) const;
     mutable QImage m_imagem;
     mutable bool m_bDecodificada = false;
 };
