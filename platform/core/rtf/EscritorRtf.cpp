@@ -337,8 +337,11 @@ std::string Escritor::escrever() {
     if (!m_ordemFontes.empty()) {
         std::tie(m_atual.strFace, m_atual.nCharSet, m_atual.nPitchFamilia) = *m_ordemFontes[0];
     }
-    for (std::size_t p = 0; p < m_doc.paragrafos.size(); ++p) {
-        const Paragrafo& par = m_doc.paragrafos[p];
+    // A document has at least one paragraph, if only an empty one.
+    static const std::vector<Paragrafo> kVazio(1);
+    const std::vector<Paragrafo>& paragrafos = m_doc.paragrafos.empty() ? kVazio : m_doc.paragrafos;
+    for (std::size_t p = 0; p < paragrafos.size(); ++p) {
+        const Paragrafo& par = paragrafos[p];
         if (p) {
             palavra("par");
             grupo("\r\n");

@@ -20,6 +20,11 @@ constexpr int kMaxListas = 1024;
 constexpr int kMaxNiveis = 9;
 constexpr std::size_t kMaxNome = 127;   // characters of a font or class name
 constexpr std::size_t kMaxPalavra = 32; // letters of a control word
+// What the document may take in memory, against the file's size: real files take two to four
+// times their size; a file built to cost more (thousands of empty groups or paragraphs) is read
+// only up to this.
+constexpr std::size_t kFatorMemoria = 16;
+constexpr std::size_t kFolgaMemoria = std::size_t(4) << 20;
 
 std::int32_t limitar(std::int64_t v) {
     return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
@@ -44,6 +49,10 @@ enum class Destino : std::uint8_t {
     TextoMarcador,  // \pntext, \listtext: the bullet's own text
     Marcador,       // \pn
     Upr,            // \upr: only its \ud part is read
+    Forma,          // \shpinst: a drawing shape, whose picture property may be the picture
+    Propriedade,    // \sp of a shape
+    NomePropriedade,// \sn
+    ValorImagem,    // \sv of the shape's picture property ("pib")
 };
 
 // The destination a new group starts in, before any word names one.
@@ -61,6 +70,7 @@ struct Estado {
     Destino destino = Destino::Texto;
     Destino destinoPai = Destino::Texto;
     std::size_t nInicio = 0;   // offset of the group's '{'
+    bool bDestinoFixo = false; // a word has named the group's destination, or text or a group came first
     FormatoCaracteres fc;
     int nFonte = 0;            // \fN in effect
     int nPaginaFonte = 0;      // code page of the font's character set; 0 = the document's
@@ -75,7 +85,8 @@ enum class Palavra : std::uint8_t {
     Nenhuma,
     // destinations
     Fonttbl, Colortbl, Pict, Object, Objclass, Objdata, Result, Shppict, Listtable, List,
-    Listlevel, Listoverridetable, Listoverride, Pntext, Listtext, Pn, Upr, Ud, Fldrslt, Ignorar,
+    Listlevel, Listoverridetable, Listoverride, Pntext, Listtext, Pn, Upr, Ud, Fldrslt, Shp,
+    Shpinst, Sp, Sn, Sv, Shprslt, Ignorar,
     // document
     Ansicpg, Ansi, Mac, Pc, Pca, Deff, Paperw, Paperh, Margl, Margr, Margt, Margb, Uc, U, Bin,
     // font table
@@ -108,7 +119,9 @@ const std::unordered_map<std::string_view, Entrada>& tabelaPalavras() {
             {"list", {P::List}}, {"listlevel", {P::Listlevel}},
             {"listoverridetable", {P::Listoverridetable}}, {"listoverride", {P::Listoverride}},
             {"pntext", {P::Pntext}}, {"listtext", {P::Listtext}}, {"pn", {P::Pn}},
-            {"upr", {P::Upr}}, {"ud", {P::Ud}}, {"fldrslt", {P::Fldrslt}},
+            {"upr", {P::Upr}}, {"ud", {P::Ud}}, {"fldrslt", {P::Fldrslt}}, {"shp", {P::Shp}},
+            {"shpinst", {P::Shpinst}}, {"sp", {P::Sp}}, {"sn", {P::Sn}}, {"sv", {P::Sv}},
+            {"shprslt", {P::Shprslt}},
             {"ansicpg", {P::Ansicpg}}, {"ansi", {P::Ansi}}, {"mac", {P::Mac}}, {"pc", {P::Pc}},
             {"pca", {P::Pca}}, {"deff", {P::Deff}}, {"paperw", {P::Paperw}},
             {"paperh", {P::Paperh}}, {"margl", {P::Margl}}, {"margr", {P::Margr}},
@@ -150,7 +163,7 @@ const std::unordered_map<std::string_view, Entrada>& tabelaPalavras() {
                                    "annotation", "fldinst", "nonshppict", "xe", "tc", "txe",
                                    "rxe", "filetbl", "revtbl", "rsidtbl", "pnseclvl", "template",
                                    "pgdsctbl", "themedata", "colorschememapping", "datastore",
-                                   "latentstyles", "generator", "bkmkstart", "bkmkend", "shpinst",
+                                   "latentstyles", "generator", "bkmkstart", "bkmkend",
                                    "atnid", "atnauthor", "objalias", "objsect", "objname",
                                    "objtime", "pntxta", "pntxtb", "leveltext", "levelnumbers",
                                    "listname", "picprop", "blipuid", "do", "userprops"})
@@ -201,6 +214,7 @@ private:
     void fecharObjeto(const Estado& e, std::size_t fim);
     void embutir(Embutido&& emb);
     void falha(const char* msg);
+    void gastar(std::size_t nBytes);
     Estado& topo() { return m_pilha.back(); }
     int paginaAtual() const;
 
@@ -212,6 +226,8 @@ private:
     bool m_bAsterisco = false;   // \* seen: an unknown destination that follows is skipped
     int m_nPular = 0;            // characters still to skip after \uN
     bool m_bParcial = false;
+    std::size_t m_nGasto = 0, m_nOrcamento = 0; // estimated bytes of the document in memory
+    bool m_bEsgotado = false;
     std::string m_strErro;
     int m_nPaginaDocumento = 1252;
 
@@ -226,6 +242,8 @@ private:
     int m_nNumeroFonte = 0;
     Fonte m_fonte;
     std::u16string m_nome;       // font name or object class being read
+    std::string m_strPropriedade;// name of the shape property being read
+    bool m_bFormaComImagem = false; // the shape's picture was read: its result would repeat it
 
     std::vector<std::optional<Cor>> m_cores;
     int m_nVermelho = 0, m_nVerde = 0, m_nAzul = 0;
@@ -247,6 +265,14 @@ void Leitor::falha(const char* msg) {
     m_bParcial = true;
 }
 
+void Leitor::gastar(std::size_t nBytes) {
+    m_nGasto += nBytes;
+    if (m_nGasto > m_nOrcamento && !m_bEsgotado) {
+        m_bEsgotado = true;
+        falha("O arquivo RTF exige memória demais; foi lido só em parte.");
+    }
+}
+
 int Leitor::paginaAtual() const {
     int p = m_pilha.back().nPaginaFonte;
     return p ? p : m_nPaginaDocumento;
@@ -263,11 +289,12 @@ ResultadoLeitura Leitor::ler(std::string& strErro) {
         return ResultadoLeitura::Recusado;
     }
     m_i = i + 1;
+    m_nOrcamento = m_s.size() * kFatorMemoria + kFolgaMemoria;
     m_pilha.reserve(64);
     m_pilha.emplace_back();
     m_pilha.back().nInicio = i;
     bool bFechado = false;
-    while (m_i < m_s.size()) {
+    while (m_i < m_s.size() && !m_bEsgotado) {
         char c = m_s[m_i];
         if (c == '{') { ++m_i; abrirGrupo(); }
         else if (c == '}') {
@@ -278,7 +305,7 @@ ResultadoLeitura Leitor::ler(std::string& strErro) {
             else simboloDeControle();
         } else texto();
     }
-    if (!bFechado) falha("O arquivo RTF está incompleto: o texto termina antes de fechar todos os grupos.");
+    if (!bFechado && !m_bEsgotado) falha("O arquivo RTF está incompleto: o texto termina antes de fechar todos os grupos.");
     // A picture or object cut off by the end of the file is dropped; its text is kept. The
     // last paragraph has no mark: it takes the paragraph format in effect at the end.
     fimParagrafo();
@@ -295,10 +322,13 @@ void Leitor::abrirGrupo() {
         ++m_nExcesso;
         return;
     }
+    // A destination is named at the start of its group, never after its content.
+    m_pilha.back().bDestinoFixo = true;
     Estado novo = m_pilha.back();
     novo.destinoPai = novo.destino;
     novo.destino = destinoFilho(novo.destino);
     novo.nInicio = m_i - 1;
+    novo.bDestinoFixo = false;
     m_pilha.push_back(std::move(novo));
 }
 
@@ -373,11 +403,14 @@ void Leitor::simboloDeControle() {
     if (m_i + 1 >= m_s.size()) { m_i = m_s.size(); return; }
     char c = m_s[m_i + 1];
     m_i += 2;
-    if (m_nExcesso > 0 || topo().destino == Destino::Ignorar) {
-        if (c == '\'' ) m_i = std::min(m_i + 2, m_s.size());
+    if (m_nExcesso > 0) return;
+    if (c == '*') { m_bAsterisco = true; return; }
+    if (topo().destino == Destino::Ignorar) {
+        topo().bDestinoFixo = true;
+        if (c == '\'') m_i = std::min(m_i + 2, m_s.size());
         return;
     }
-    if (c == '*') { m_bAsterisco = true; return; }
+    topo().bDestinoFixo = true;
     if (m_nPular > 0) {
         --m_nPular;
         if (c == '\'') m_i = std::min(m_i + 2, m_s.size());
@@ -403,6 +436,7 @@ void Leitor::simboloDeControle() {
 
 void Leitor::texto() {
     Estado& e = topo();
+    if (m_s[m_i] != '\r' && m_s[m_i] != '\n') e.bDestinoFixo = true;
     if (m_nExcesso > 0 || e.destino == Destino::Ignorar) {
         // Skip to the next special byte in one go.
         std::size_t j = m_s.find_first_of("{}\\", m_i);
@@ -473,6 +507,7 @@ void Leitor::byteDeTexto(unsigned char b) {
 }
 
 void Leitor::caractere(char16_t c) {
+    topo().bDestinoFixo = true;
     switch (topo().destino) {
     case Destino::Texto:
     case Destino::TextoMarcador:
@@ -483,6 +518,9 @@ void Leitor::caractere(char16_t c) {
         break;
     case Destino::ClasseObjeto:
         if (m_nome.size() < kMaxNome) m_nome += c;
+        break;
+    case Destino::NomePropriedade:
+        if (m_strPropriedade.size() < 64 && c < 0x80) m_strPropriedade += char(c);
         break;
     default: break;
     }
@@ -498,8 +536,10 @@ void Leitor::celulasPendentes() {
 }
 
 void Leitor::anexar(const char16_t* p, std::size_t n) {
+    topo().bDestinoFixo = true;
     if (m_nCelulas > 0) celulasPendentes();
     const FormatoCaracteres& fc = topo().fc;
+    gastar(n * sizeof(char16_t));
     if (!m_bNovoTrecho && !m_par.trechos.empty()) {
         Trecho& t = m_par.trechos.back();
         if (t.nEmbutido < 0 && t.fc == fc) {
@@ -508,6 +548,7 @@ void Leitor::anexar(const char16_t* p, std::size_t n) {
         }
     }
     m_bNovoTrecho = false;
+    gastar(sizeof(Trecho) + fc.strFace.size());
     m_par.trechos.push_back(Trecho{fc, std::u16string(p, n), -1});
 }
 
@@ -532,6 +573,7 @@ void Leitor::fimParagrafo() {
         par.trechos.erase(par.trechos.begin() + std::ptrdiff_t(m_nMarcadorIni), par.trechos.begin() + std::ptrdiff_t(m_nMarcadorFim));
     m_nMarcadorIni = m_nMarcadorFim = 0;
     m_bNovoTrecho = false;
+    gastar(sizeof(Paragrafo) + par.fp.tabulacoes.size() * sizeof(std::int32_t));
     // Unpaired surrogates (a \u cut from its pair) would not survive the control's UTF-8.
     for (Trecho& t : par.trechos) {
         for (std::size_t k = 0; k < t.texto.size(); ++k) {
@@ -588,6 +630,7 @@ void Leitor::bytesBinarios(std::string_view dados) {
 
 void Leitor::embutir(Embutido&& emb) {
     int n = int(m_doc.embutidos.size());
+    gastar(sizeof(Embutido) + sizeof(Trecho) + emb.strRtfOriginal.size() + emb.imagem.dados.size() + emb.dadosObjeto.size());
     m_doc.embutidos.push_back(std::move(emb));
     if (m_nCelulas > 0) celulasPendentes();
     // The state below the closing group holds the format of the place.
@@ -609,6 +652,7 @@ void Leitor::fecharImagem(const Estado& e, std::size_t fim) {
     emb.strRtfOriginal.assign(m_s.substr(e.nInicio, fim - e.nInicio));
     emb.imagem = std::move(m_imagem);
     m_imagem = Imagem{};
+    if (e.destinoPai == Destino::ValorImagem) m_bFormaComImagem = true;
     embutir(std::move(emb));
 }
 
@@ -630,7 +674,7 @@ void Leitor::definirDestino(Palavra p) {
     case Palavra::Fonttbl: novo = Destino::TabelaFontes; break;
     case Palavra::Colortbl: novo = Destino::TabelaCores; break;
     case Palavra::Pict:
-        if (bTexto || pai == Destino::Resultado) {
+        if (bTexto || pai == Destino::Resultado || pai == Destino::ValorImagem) {
             novo = Destino::Imagem;
             m_imagem = Imagem{};
             m_nMeioByte = -1;
@@ -672,7 +716,19 @@ void Leitor::definirDestino(Palavra p) {
     case Palavra::Pn: if (bTexto) novo = Destino::Marcador; break;
     case Palavra::Upr: if (bTexto) novo = Destino::Upr; break;
     case Palavra::Ud: if (pai == Destino::Upr) novo = Destino::Texto; break;
-    case Palavra::Fldrslt: novo = pai == Destino::Ignorar ? Destino::Ignorar : pai; break;
+    // A field's result and a shape are text where text is read, and skipped elsewhere.
+    case Palavra::Fldrslt: if (bTexto || pai == Destino::TextoMarcador) novo = pai; break;
+    case Palavra::Shp:
+        if (bTexto) {
+            novo = Destino::Texto;
+            m_bFormaComImagem = false;
+        }
+        break;
+    case Palavra::Shpinst: if (bTexto) novo = Destino::Forma; break;
+    case Palavra::Sp: if (pai == Destino::Forma) { novo = Destino::Propriedade; m_strPropriedade.clear(); } break;
+    case Palavra::Sn: if (pai == Destino::Propriedade) novo = Destino::NomePropriedade; break;
+    case Palavra::Sv: if (pai == Destino::Propriedade && m_strPropriedade == "pib") novo = Destino::ValorImagem; break;
+    case Palavra::Shprslt: if (bTexto && !m_bFormaComImagem) novo = Destino::Texto; break;
     default: break;
     }
     e.destino = novo;
@@ -688,6 +744,18 @@ void Leitor::executar(std::string_view palavra, bool bTem, std::int32_t n) {
     bool bAsterisco = m_bAsterisco;
     m_bAsterisco = false;
     Estado& e = topo();
+    if (p >= Palavra::Fonttbl && p <= Palavra::Ignorar) {
+        // The document's own group is text whatever it holds; a group is one destination.
+        if (m_pilha.size() > 1 && !e.bDestinoFixo && e.destinoPai != Destino::Ignorar) {
+            definirDestino(p);
+            e.bDestinoFixo = true;
+        }
+        return;
+    }
+    if (bAsterisco && !e.bDestinoFixo) {
+        e.destino = Destino::Ignorar;
+        e.bDestinoFixo = true;
+    }
     if (e.destino == Destino::Ignorar) {
         if (p == Palavra::Bin && bTem && n > 0) {
             std::size_t k = std::size_t(n);
@@ -696,12 +764,6 @@ void Leitor::executar(std::string_view palavra, bool bTem, std::int32_t n) {
         }
         return;
     }
-    if (p >= Palavra::Fonttbl && p <= Palavra::Ignorar) {
-        // The document's own group is text whatever it holds.
-        if (m_pilha.size() > 1) definirDestino(p);
-        return;
-    }
-    if (bAsterisco) { e.destino = Destino::Ignorar; return; }
     if (p == Palavra::Bin) {
         std::size_t k = bTem && n > 0 ? std::size_t(n) : 0;
         if (k > m_s.size() - m_i) { falha("O arquivo RTF termina antes do fim dos dados binários."); k = m_s.size() - m_i; }

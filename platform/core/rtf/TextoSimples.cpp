@@ -179,7 +179,10 @@ Documento DocumentoDeTexto(std::u16string_view texto) {
     Paragrafo par;
     std::size_t inicio = 0;
     auto fechar = [&](std::size_t fim) {
-        if (fim > inicio) par.trechos.push_back(Trecho{{}, std::u16string(texto.substr(inicio, fim - inicio)), -1});
+        if (fim > inicio) {
+            Trecho& t = par.trechos.emplace_back();
+            t.texto.assign(texto.substr(inicio, fim - inicio));
+        }
         doc.paragrafos.push_back(std::move(par));
         par = Paragrafo{};
     };
