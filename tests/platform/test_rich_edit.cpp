@@ -24,6 +24,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -884,6 +886,48 @@ TEST_F(RichEdit, CapturaDoControle) {
     EXPECT_TRUE(bAzul);
     EXPECT_TRUE(bAmarelo);
     if (const char* pasta = std::getenv("QRX_CAPTURAS")) tela.save(QString::fromLocal8Bit(pasta) + "/rich_edit.png");
+}
+
+} // namespace
+
+namespace {
+
+std::string LerFixture(const std::string& nome) {
+    const char* f = std::getenv("QRX_FIXTURES");
+    std::ifstream in(std::string(f ? f : "tests/fixtures") + "/" + nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// RTF another word processor wrote (LibreOffice, committed fixture) opens in the control with
+// its text, formats and picture, goes back out and in again unchanged.
+TEST_F(RichEdit, ArquivoDeOutroProcessadorAbreNoControle) {
+    const std::string rtf = LerFixture("rtf/relatorio.rtf");
+    ASSERT_FALSE(rtf.empty());
+    ASSERT_NE(ctrl.StreamIn(SF_RTF, rtf), rtf::ResultadoLeitura::Recusado);
+    FINDTEXTEX ft;
+    ft.chrg = {0, -1};
+    ft.lpstrText = "coração";
+    EXPECT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ft.lpstrText = "Primeiro item";
+    ASSERT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ctrl.SetSel(ft.chrgText);
+    PARAFORMAT pf;
+    ctrl.GetParaFormat(pf);
+    EXPECT_EQ(pf.wNumbering, PFN_BULLET);
+    ft.lpstrText = "vermelho";
+    ASSERT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ctrl.SetSel(ft.chrgText);
+    CHARFORMAT cf;
+    EXPECT_TRUE(ctrl.GetSelectionCharFormat(cf) & CFM_COLOR);
+    EXPECT_EQ(cf.crTextColor, 0x0000FFu);
+    const std::string nosso = ctrl.StreamOut(SF_RTF);
+    ctrl.StreamIn(SF_RTF, nosso);
+    EXPECT_EQ(ctrl.StreamOut(SF_RTF), nosso);
+    ctrl.resize(640, 520);
+    ctrl.SetSel(0, 0);
+    QCoreApplication::processEvents();
+    if (const char* pasta = std::getenv("QRX_CAPTURAS"))
+        ctrl.grab().save(QString::fromLocal8Bit(pasta) + "/rich_edit_libreoffice.png");
 }
 
 } // namespace
