@@ -931,3 +931,35 @@ TEST_F(RichEdit, ArquivoDeOutroProcessadorAbreNoControle) {
 }
 
 } // namespace
+
+namespace {
+
+// Dragging across words selects whole words when automatic word selection is on.
+TEST_F(RichEdit, SelecaoAutomaticaDePalavras) {
+    Texto("alpha beta gamma");
+    QCoreApplication::processEvents();
+    const auto ponto = [&](long n) {
+        QTextCursor c(ctrl.document());
+        c.setPosition(int(n));
+        return ctrl.cursorRect(c).center() + QPoint(1, 0);
+    };
+    const auto arrastar = [&](long de, long ate) {
+        ctrl.SetSel(16, 16); // a press inside a selection would drag it
+        QTest::mousePress(ctrl.viewport(), Qt::LeftButton, {}, ponto(de));
+        QTest::mouseMove(ctrl.viewport(), ponto(ate));
+        QTest::mouseRelease(ctrl.viewport(), Qt::LeftButton, {}, ponto(ate));
+        return ctrl.GetSel();
+    };
+    CHARRANGE r = arrastar(1, 8);
+    EXPECT_EQ(r.cpMin, 1);
+    EXPECT_EQ(r.cpMax, 8);
+    ctrl.SetOptions(ECOOP_OR, ECO_AUTOWORDSELECTION);
+    r = arrastar(1, 8);
+    EXPECT_EQ(r.cpMin, 0);
+    EXPECT_EQ(r.cpMax, 10);
+    r = arrastar(2, 3); // inside the first word the selection goes by characters
+    EXPECT_EQ(r.cpMin, 2);
+    EXPECT_EQ(r.cpMax, 3);
+}
+
+} // namespace
