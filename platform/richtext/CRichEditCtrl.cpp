@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -471,11 +472,40 @@ std::size_t Caracteres(const rtf::Documento& d) {
         for (const auto& t : p.trechos) n += t.texto.size();
     return n;
 }
+// Keeps the first n characters (a paragraph mark counts one).
+void Truncar(rtf::Documento& d, std::size_t n) {
+    for (std::size_t i = 0; i < d.paragrafos.size(); ++i) {
+        auto& trechos = d.paragrafos[i].trechos;
+        for (std::size_t j = 0; j < trechos.size(); ++j) {
+            if (trechos[j].texto.size() < n) {
+                n -= trechos[j].texto.size();
+                continue;
+            }
+            trechos[j].texto.resize(n);
+            trechos.resize(j + 1);
+            d.paragrafos.resize(i + 1);
+            return;
+        }
+        if (n == 0 || i + 1 == d.paragrafos.size()) { // no room for the mark: the paragraph ends the text
+            d.paragrafos.resize(i + 1);
+            return;
+        }
+        --n;
+    }
+}
+
 } // namespace
 
 void CRichEditCtrl::InserirNaSelecao(rtf::Documento d) {
     QTextCursor c = textCursor();
     QTextDocument* doc = document();
+    // The text limit holds for what is pasted too: the part that fits goes in.
+    const std::size_t nTotal = Caracteres(d) - 1; // the last paragraph has no mark
+    const std::size_t nCabe = static_cast<std::size_t>(Espaco(static_cast<long>(std::min<std::size_t>(nTotal, LONG_MAX))));
+    if (nCabe < nTotal) {
+        Truncar(d, nCabe);
+        QApplication::beep();
+    }
     if (Caracteres(d) < kInsercaoGrande) {
         richtext::InserirDocumento(c, std::move(d));
         setTextCursor(c);

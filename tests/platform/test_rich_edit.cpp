@@ -546,6 +546,12 @@ TEST_F(RichEdit, LimiteDesfazerEModificado) {
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "abcde");
     EXPECT_TRUE(ctrl.Redo());
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "xcde");
+    // Pasted RTF is cut to what fits, paragraph marks counted.
+    ctrl.LimitText(9);
+    ctrl.SetSel(4, 4);
+    ctrl.StreamIn(SF_RTF | SFF_SELECTION, "{\\rtf1 AB\\par CDEF}");
+    EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "xcdeAB\r\nCD");
+    ASSERT_TRUE(ctrl.Undo());
     ctrl.LimitText(0);
     EXPECT_EQ(ctrl.GetLimitText(), 64000);
     ctrl.SetReadOnly(true);
