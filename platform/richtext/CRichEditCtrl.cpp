@@ -251,7 +251,7 @@ std::string CRichEditCtrl::GetSelText() const {
     return rtf::Utf16ParaUtf8(rtf::TextoDeDocumento(ObterDocumento(true)));
 }
 
-void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
+void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool bCanUndo) {
     QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     s.replace(u"\r\n"_qs, u"\n"_qs);
     s.replace(u'\r', u'\n');
@@ -262,7 +262,10 @@ void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
         QApplication::beep();
     }
     QTextCursor c = textCursor();
+    // A replacement that cannot be undone leaves nothing earlier to undo either.
+    if (!bCanUndo) document()->setUndoRedoEnabled(false);
     c.insertText(s);
+    document()->setUndoRedoEnabled(true);
     setTextCursor(c);
 }
 

@@ -3,7 +3,8 @@
 //
 // What it offers, by the rich-edit names the report editor calls:
 // - selection: GetSel / SetSel (character positions, a paragraph mark counts one; -1 = end),
-//   GetSelText, ReplaceSel ("\r\n", "\r" or "\n" make a paragraph, "\v" a line break),
+//   GetSelText, ReplaceSel ("\r\n", "\r" or "\n" make a paragraph, "\v" a line break; without
+//   bCanUndo it empties the undo buffer),
 //   GetTextLength, GetLineCount, HideSelection, GetSelectionType, GetCharPos, signals
 //   SelChange and Change.
 // - formats: GetSelectionCharFormat / SetSelectionCharFormat (CHARFORMAT: the mask says what

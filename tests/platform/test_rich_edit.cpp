@@ -536,6 +536,10 @@ TEST_F(RichEdit, LimiteDesfazerEModificado) {
     ctrl.ReplaceSel("abcdefg");
     EXPECT_EQ(ctrl.GetTextLength(), 5);
     EXPECT_TRUE(ctrl.GetModify());
+    EXPECT_FALSE(ctrl.CanUndo()); // a replacement without undo
+    ctrl.SetSel(0, 1);
+    ctrl.ReplaceSel("a", true);
+    EXPECT_TRUE(ctrl.CanUndo());
     QTest::keyClick(&ctrl, Qt::Key_X);
     EXPECT_EQ(ctrl.GetTextLength(), 5);
     ctrl.SetSel(0, 2);
