@@ -654,6 +654,32 @@ TEST_F(RichEdit, FormatRangeMedeUmaFaixaENadaQuandoVazio) {
     EXPECT_EQ(ctrl.FormatRange(&fr, false), 3);
 }
 
+// What is printed shows the pictures and the bullets, at the device's resolution.
+TEST_F(RichEdit, FormatRangeDesenhaImagensEMarcadores) {
+    ctrl.DefinirDocumento(DocumentoCompleto());
+    QImage pagina(1700, 1100, QImage::Format_RGB32); // 200 dpi
+    pagina.setDotsPerMeterX(7874);
+    pagina.setDotsPerMeterY(7874);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    FORMATRANGE fr;
+    fr.hdc = &p;
+    fr.rc = {0, 0, 12240, 7920};
+    fr.chrg = {0, -1};
+    EXPECT_EQ(ctrl.FormatRange(&fr), ctrl.GetTextLength());
+    p.end();
+    // The red picture is 1500 x 1000 twips: about 208 x 139 dots at 200 dpi.
+    int vermelhos = 0, escurosAEsquerda = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QColor c = pagina.pixelColor(x, y);
+            vermelhos += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            if (x < 240 * 200 / 1440 && c.lightness() < 100) ++escurosAEsquerda; // the bullet, before the text
+        }
+    EXPECT_NEAR(vermelhos, 208 * 139, 208 * 139 / 10);
+    EXPECT_GT(escurosAEsquerda, 10);
+}
+
 } // namespace
 
 namespace {
