@@ -711,6 +711,8 @@ TEST_F(RichEdit, ImagensEObjetosSaemComoEntraram) {
     ASSERT_EQ(d.embutidos.size(), 2u);
     EXPECT_EQ(d.embutidos[0].imagem.dados, png);
     EXPECT_EQ(d.embutidos[1].tipo, rtf::Embutido::Tipo::Objeto);
+    EXPECT_EQ(d.embutidos[1].strClasse, "Paint.Picture");
+    EXPECT_EQ(d.embutidos[1].dadosObjeto, (std::vector<std::uint8_t>{1, 2, 0xFF, 0}));
     // Once more through the control: the same bytes.
     ctrl.StreamIn(SF_RTF, saida);
     EXPECT_EQ(ctrl.StreamOut(SF_RTF), saida);
