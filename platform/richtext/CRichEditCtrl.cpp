@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -48,6 +50,17 @@ std::pair<QTextBlock, QTextBlock> BlocosDe(const QTextCursor& c) {
     const int a = c.selectionStart(), b = c.selectionEnd();
     const QTextDocument* d = c.document();
     return {d->findBlock(a), d->findBlock(b > a ? b - 1 : b)};
+}
+
+// What a document says of its page, and its code page, from one document to another.
+void CopiarPagina(const rtf::Documento& de, rtf::Documento& para) {
+    para.nCodePage = de.nCodePage;
+    para.nLarguraPapel = de.nLarguraPapel;
+    para.nAlturaPapel = de.nAlturaPapel;
+    para.nMargemEsquerda = de.nMargemEsquerda;
+    para.nMargemDireita = de.nMargemDireita;
+    para.nMargemSuperior = de.nMargemSuperior;
+    para.nMargemInferior = de.nMargemInferior;
 }
 
 std::string Face(const CHARFORMAT& cf) {
@@ -169,21 +182,42 @@ struct CRichEditCtrl::Impressao {
 
 CRichEditCtrl::CRichEditCtrl(QWidget* pai) : QTextEdit(pai) {
     m_nDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    richtext::PrepararDocumento(*document(), m_nDpi);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_fcPadrao.nAltura = 200;
     m_fcPadrao.strFace = font().family().toStdString();
-    document()->setDefaultFont(FormatoQt(m_fcPadrao).font());
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TrocarDocumento(NovoDocumento());
     setCurrentCharFormat(FormatoQt(m_fcPadrao));
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
-        ++m_nRevisao;
-        emit Change();
-    });
     connect(this, &QTextEdit::cursorPositionChanged, this, &CRichEditCtrl::AoMudarCursor);
     connect(this, &QTextEdit::selectionChanged, this, &CRichEditCtrl::AoMudarCursor);
 }
 
 CRichEditCtrl::~CRichEditCtrl() = default;
+
+QTextDocument* CRichEditCtrl::NovoDocumento() const {
+    auto* d = new QTextDocument(const_cast<CRichEditCtrl*>(this));
+    richtext::PrepararDocumento(*d, m_nDpi);
+    d->setDefaultFont(FormatoQt(m_fcPadrao).font());
+    QTextOption o = d->defaultTextOption();
+    o.setWrapMode(wordWrapMode());
+    d->setDefaultTextOption(o);
+    AplicarRetangulo(*d);
+    return d;
+}
+
+// A whole new text goes into a document of its own, filled before the control shows it, so
+// that it is laid out once and lazily instead of paragraph by paragraph.
+void CRichEditCtrl::TrocarDocumento(QTextDocument* novo) {
+    richtext::RegistrarDesenho(*novo);
+    QPointer<QTextDocument> velho = document();
+    setDocument(novo);
+    if (velho && velho != novo && velho->parent() == this) delete velho;
+    connect(novo, &QTextDocument::contentsChanged, this, [this] {
+        ++m_nRevisao;
+        emit Change();
+    });
+    ++m_nRevisao;
+    AplicarQuebra();
+}
 
 // ---- selection and text
 
@@ -217,7 +251,7 @@ std::string CRichEditCtrl::GetSelText() const {
     return rtf::Utf16ParaUtf8(rtf::TextoDeDocumento(ObterDocumento(true)));
 }
 
-void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
+void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool bCanUndo) {
     QString s = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     s.replace(u"\r\n"_qs, u"\n"_qs);
     s.replace(u'\r', u'\n');
@@ -228,14 +262,17 @@ void CRichEditCtrl::ReplaceSel(std::string_view utf8, bool) {
         QApplication::beep();
     }
     QTextCursor c = textCursor();
+    // A replacement that cannot be undone leaves nothing earlier to undo either.
+    if (!bCanUndo) document()->setUndoRedoEnabled(false);
     c.insertText(s);
+    document()->setUndoRedoEnabled(true);
     setTextCursor(c);
 }
 
 long CRichEditCtrl::GetTextLength() const { return document()->characterCount() - 1; }
 
 int CRichEditCtrl::GetLineCount() const {
-    document()->documentLayout()->documentSize(); // lays the text out
+    document()->documentLayout()->blockBoundingRect(document()->lastBlock()); // lays it all out
     int n = 0;
     for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
         n += std::max(1, b.layout() ? b.layout()->lineCount() : 1);
@@ -254,6 +291,27 @@ void CRichEditCtrl::HideSelection(bool bOcultar) {
         p = m_paletaSelecao;
     }
     setPalette(p);
+}
+
+unsigned CRichEditCtrl::GetSelectionType() const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) return SEL_EMPTY;
+    int nObjetos = 0, nTexto = 0;
+    ParaCadaFragmento(*document(), c.selectionStart(), c.selectionEnd(), [&](const QTextFragment& fr, int a, int z) {
+        (richtext::ItemDe(fr.charFormat()) ? nObjetos : nTexto) += z - a;
+    });
+    nTexto += static_cast<int>(c.selectionEnd() - c.selectionStart()) - nObjetos - nTexto; // paragraph marks
+    unsigned t = 0;
+    if (nTexto > 0) t |= SEL_TEXT | (nTexto > 1 ? SEL_MULTICHAR : 0u);
+    if (nObjetos == 1) t |= SEL_OBJECT;
+    else if (nObjetos > 1) t |= SEL_MULTIOBJECT;
+    return t;
+}
+
+QPoint CRichEditCtrl::GetCharPos(long nCaractere) const {
+    QTextCursor c(document());
+    c.setPosition(static_cast<int>(std::clamp(nCaractere, 0L, GetTextLength())));
+    return cursorRect(c).topLeft();
 }
 
 long CRichEditCtrl::Espaco(long nInserir) const {
@@ -389,32 +447,84 @@ rtf::Documento CRichEditCtrl::ObterDocumento(bool bSelecao) const {
     const QTextCursor c = textCursor();
     rtf::Documento d = bSelecao ? richtext::ExtrairDocumento(*document(), c.selectionStart(), c.selectionEnd())
                                 : richtext::ExtrairDocumento(*document());
-    d.nCodePage = m_pagina.nCodePage;
-    d.nLarguraPapel = m_pagina.nLarguraPapel;
-    d.nAlturaPapel = m_pagina.nAlturaPapel;
-    d.nMargemEsquerda = m_pagina.nMargemEsquerda;
-    d.nMargemDireita = m_pagina.nMargemDireita;
-    d.nMargemSuperior = m_pagina.nMargemSuperior;
-    d.nMargemInferior = m_pagina.nMargemInferior;
+    CopiarPagina(m_pagina, d);
     return d;
 }
 
 void CRichEditCtrl::DefinirDocumento(rtf::Documento doc) {
-    m_pagina.nCodePage = doc.nCodePage;
-    m_pagina.nLarguraPapel = doc.nLarguraPapel;
-    m_pagina.nAlturaPapel = doc.nAlturaPapel;
-    m_pagina.nMargemEsquerda = doc.nMargemEsquerda;
-    m_pagina.nMargemDireita = doc.nMargemDireita;
-    m_pagina.nMargemSuperior = doc.nMargemSuperior;
-    m_pagina.nMargemInferior = doc.nMargemInferior;
-    richtext::PreencherDocumento(*document(), std::move(doc));
-    AplicarRetangulo();
-    QTextCursor c(document());
-    setTextCursor(c);
-    document()->setModified(false);
+    CopiarPagina(doc, m_pagina);
+    QTextDocument* novo = NovoDocumento();
+    novo->setUndoRedoEnabled(false); // a text read is not an edit to undo
+    richtext::PreencherDocumento(*novo, std::move(doc));
+    novo->setUndoRedoEnabled(true);
+    novo->setModified(false);
+    TrocarDocumento(novo);
+    m_selAnterior = {-1, -1};
+    AoMudarCursor();
+    emit Change();
 }
 
 // ---- streaming
+
+namespace {
+// Past this many characters an insertion is laid out afresh, lazily, instead of line by line.
+constexpr std::size_t kInsercaoGrande = 20000;
+std::size_t Caracteres(const rtf::Documento& d) {
+    std::size_t n = d.paragrafos.size();
+    for (const auto& p : d.paragrafos)
+        for (const auto& t : p.trechos) n += t.texto.size();
+    return n;
+}
+// Keeps the first n characters (a paragraph mark counts one).
+void Truncar(rtf::Documento& d, std::size_t n) {
+    for (std::size_t i = 0; i < d.paragrafos.size(); ++i) {
+        auto& trechos = d.paragrafos[i].trechos;
+        for (std::size_t j = 0; j < trechos.size(); ++j) {
+            if (trechos[j].texto.size() < n) {
+                n -= trechos[j].texto.size();
+                continue;
+            }
+            trechos[j].texto.resize(n);
+            trechos.resize(j + 1);
+            d.paragrafos.resize(i + 1);
+            return;
+        }
+        if (n == 0 || i + 1 == d.paragrafos.size()) { // no room for the mark: the paragraph ends the text
+            d.paragrafos.resize(i + 1);
+            return;
+        }
+        --n;
+    }
+}
+
+} // namespace
+
+void CRichEditCtrl::InserirNaSelecao(rtf::Documento d) {
+    QTextCursor c = textCursor();
+    QTextDocument* doc = document();
+    // The text limit holds for what is pasted too: the part that fits goes in.
+    const std::size_t nTotal = Caracteres(d) - 1; // the last paragraph has no mark
+    const std::size_t nCabe = static_cast<std::size_t>(Espaco(static_cast<long>(std::min<std::size_t>(nTotal, LONG_MAX))));
+    if (nCabe < nTotal) {
+        Truncar(d, nCabe);
+        QApplication::beep();
+    }
+    if (Caracteres(d) < kInsercaoGrande) {
+        richtext::InserirDocumento(c, std::move(d));
+        setTextCursor(c);
+        return;
+    }
+    // Qt lays an insertion out at once, every line of it; without a layout the text goes in
+    // (and onto the undo stack) at once, and the new layout lays it out as it is shown.
+    const bool bSinais = doc->blockSignals(true);
+    doc->setDocumentLayout(nullptr);
+    richtext::InserirDocumento(c, std::move(d));
+    doc->blockSignals(bSinais);
+    richtext::RegistrarDesenho(*doc); // a new layout, of the whole text, lazily
+    setTextCursor(c);
+    ++m_nRevisao;
+    emit Change();
+}
 
 rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dados, rtf::Codificacao cod,
                                               std::string* pErro) {
@@ -439,18 +549,10 @@ rtf::ResultadoLeitura CRichEditCtrl::StreamIn(int nFormato, std::string_view dad
         }
     }
     if (bSelecao) {
-        QTextCursor c = textCursor();
-        richtext::InserirDocumento(c, std::move(d));
-        setTextCursor(c);
+        InserirNaSelecao(std::move(d));
     } else {
         if (!(nFormato & SF_RTF)) { // text keeps the page of the document it replaces
-            d.nCodePage = m_pagina.nCodePage;
-            d.nLarguraPapel = m_pagina.nLarguraPapel;
-            d.nAlturaPapel = m_pagina.nAlturaPapel;
-            d.nMargemEsquerda = m_pagina.nMargemEsquerda;
-            d.nMargemDireita = m_pagina.nMargemDireita;
-            d.nMargemSuperior = m_pagina.nMargemSuperior;
-            d.nMargemInferior = m_pagina.nMargemInferior;
+            CopiarPagina(m_pagina, d);
         }
         DefinirDocumento(std::move(d));
     }
@@ -597,7 +699,12 @@ void CRichEditCtrl::SetRect(const QRect& r) {
 }
 
 void CRichEditCtrl::AplicarRetangulo() {
-    QTextFrameFormat f = document()->rootFrame()->frameFormat();
+    AplicarRetangulo(*document());
+    AplicarQuebra();
+}
+
+void CRichEditCtrl::AplicarRetangulo(QTextDocument& doc) const {
+    QTextFrameFormat f = doc.rootFrame()->frameFormat();
     const QRect v = viewport()->rect();
     const QRect& r = m_rectFormatacao;
     const auto limitar = [&](int x) { return r.isNull() ? 0 : std::clamp(x, 0, 1 << 14); };
@@ -605,8 +712,7 @@ void CRichEditCtrl::AplicarRetangulo() {
     f.setTopMargin(limitar(r.top()));
     f.setRightMargin(limitar(v.right() - r.right()));
     f.setBottomMargin(limitar(v.bottom() - r.bottom()));
-    document()->rootFrame()->setFrameFormat(f);
-    AplicarQuebra();
+    if (f != doc.rootFrame()->frameFormat()) doc.rootFrame()->setFrameFormat(f);
 }
 
 long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, bool bExibir) {
@@ -648,15 +754,16 @@ long CRichEditCtrl::FormatRange(FORMATRANGE* pfr, bool bExibir) {
         I->dispositivo.setDotsPerMeterX(qRound(dpiX / 0.0254));
         I->dispositivo.setDotsPerMeterY(qRound(dpiY / 0.0254));
         I->doc.setUndoRedoEnabled(false);
-        I->doc.documentLayout()->setPaintDevice(&I->dispositivo);
         richtext::PrepararDocumento(I->doc, dpiX);
         I->doc.setDefaultFont(document()->defaultFont());
         QTextOption o = I->doc.defaultTextOption();
         o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         I->doc.setDefaultTextOption(o);
-        richtext::PreencherDocumento(I->doc, richtext::ExtrairDocumento(*document(), int(inicio), int(fim)));
         I->doc.setTextWidth(largura);
-        I->doc.documentLayout()->documentSize(); // lay it all out now
+        richtext::RegistrarDesenho(I->doc);
+        I->doc.documentLayout()->setPaintDevice(&I->dispositivo);
+        richtext::PreencherDocumento(I->doc, richtext::ExtrairDocumento(*document(), int(inicio), int(fim)));
+        I->doc.documentLayout()->blockBoundingRect(I->doc.lastBlock()); // lay it all out now
     }
     QTextDocument& doc = I->doc;
     const int rel = static_cast<int>(inicio - I->base);

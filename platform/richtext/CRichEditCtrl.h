@@ -3,13 +3,17 @@
 //
 // What it offers, by the rich-edit names the report editor calls:
 // - selection: GetSel / SetSel (character positions, a paragraph mark counts one; -1 = end),
-//   GetSelText, ReplaceSel ("\r\n", "\r" or "\n" make a paragraph, "\v" a line break),
-//   GetTextLength, GetLineCount, HideSelection, signals SelChange and Change.
+//   GetSelText, ReplaceSel ("\r\n", "\r" or "\n" make a paragraph, "\v" a line break; without
+//   bCanUndo it empties the undo buffer),
+//   GetTextLength, GetLineCount, HideSelection, GetSelectionType, GetCharPos, signals
+//   SelChange and Change.
 // - formats: GetSelectionCharFormat / SetSelectionCharFormat (CHARFORMAT: the mask says what
 //   is uniform over the selection; an empty selection answers and sets the insertion format),
 //   GetDefaultCharFormat / SetDefaultCharFormat, GetParaFormat / SetParaFormat (PARAFORMAT,
 //   over the selected paragraphs). Heights, offsets and indents are kept exactly in twips.
-// - the content as a model: ObterDocumento / DefinirDocumento (rtf::Documento).
+// - the content as a model: ObterDocumento / DefinirDocumento (rtf::Documento). A whole new
+//   content (DefinirDocumento, StreamIn without SFF_SELECTION) comes in a new QTextDocument:
+//   follow the control's signals, not the document's.
 // - streaming: StreamIn / StreamOut with SF_RTF or SF_TEXT, optionally SFF_SELECTION; plain
 //   text in the encoding the caller names (rtf::Codificacao).
 // - clipboard: Copy, Cut, Paste (RTF first, then text), CanPaste, Clear.
@@ -36,6 +40,8 @@ class QPainter;
 
 // Stream formats and flags.
 enum : int { SF_TEXT = 0x1, SF_RTF = 0x2, SFF_SELECTION = 0x8000 };
+// What a selection holds.
+enum : unsigned { SEL_EMPTY = 0x0, SEL_TEXT = 0x1, SEL_OBJECT = 0x2, SEL_MULTICHAR = 0x4, SEL_MULTIOBJECT = 0x8 };
 // Find flags.
 enum : unsigned { FR_DOWN = 0x1, FR_WHOLEWORD = 0x2, FR_MATCHCASE = 0x4 };
 // Options and how SetOptions combines them.
@@ -84,6 +90,9 @@ public:
     long GetTextLength() const;
     int GetLineCount() const;
     void HideSelection(bool bOcultar);
+    unsigned GetSelectionType() const;
+    // Top-left of a character, in client (viewport) coordinates.
+    QPoint GetCharPos(long nCaractere) const;
 
     // Formats.
     std::uint32_t GetSelectionCharFormat(CHARFORMAT& cf) const;
@@ -157,6 +166,10 @@ private:
     long Espaco(long nInserir) const; // how many of nInserir characters the limit lets in
     void AplicarQuebra();
     void AplicarRetangulo();
+    void AplicarRetangulo(QTextDocument& doc) const;
+    QTextDocument* NovoDocumento() const;
+    void TrocarDocumento(QTextDocument* novo);
+    void InserirNaSelecao(rtf::Documento d);
     void AoMudarCursor();
 
     rtf::FormatoCaracteres m_fcPadrao;

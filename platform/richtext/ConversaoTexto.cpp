@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::int32_t kTwipsMaximoItem = 1 << 16; // about 45 inches: no picture is drawn larger
 constexpr char kPropDpi[] = "qrx_dpi";
+constexpr std::int64_t kLarguraMaximaTabulacoes = 22 * 1440; // the widest paper's line
 
 std::int32_t Limitar(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 15, kTwipsMaximoItem));
@@ -113,8 +114,25 @@ void DerivarPixels(QTextBlockFormat& f, const rtf::FormatoParagrafo& fp, int dpi
     f.setLeftMargin(TwipsParaPixels(esquerda, dpi));
     f.setTextIndent(TwipsParaPixels(primeira, dpi) - TwipsParaPixels(esquerda, dpi));
     f.setRightMargin(TwipsParaPixels(std::max<std::int32_t>(0, fp.nRecuoDireito), dpi));
+    // Qt measures tab stops from the start of the line, in units of 1/96 inch that it scales to
+    // the device; ours are measured from the text's left edge. The first line decides.
+    const int xLinha = TwipsParaPixels(primeira, dpi);
     QList<QTextOption::Tab> tabs;
-    for (std::int32_t t : fp.tabulacoes) tabs.append(QTextOption::Tab(TwipsParaPixels(t, dpi), QTextOption::LeftTab));
+    const auto parada = [&](std::int64_t t) {
+        const qreal relativo = qreal(t) * dpi / 1440 - xLinha;
+        if (relativo > 0) tabs.append(QTextOption::Tab(relativo * 96 / dpi, QTextOption::LeftTab));
+    };
+    std::int64_t ultima = 0;
+    for (std::int32_t t : fp.tabulacoes) {
+        parada(t);
+        ultima = std::max<std::int64_t>(ultima, t);
+    }
+    // The default stops stand every 720 twips from the left edge too; Qt would count them from
+    // an indented line's start.
+    if (primeira % kTabulacaoPadrao != 0)
+        for (std::int64_t t = (std::max(ultima, primeira) / kTabulacaoPadrao + 1) * kTabulacaoPadrao;
+             t <= kLarguraMaximaTabulacoes; t += kTabulacaoPadrao)
+            parada(t);
     f.setTabPositions(tabs);
 }
 
@@ -137,24 +155,26 @@ QImage ItemEmbutido::Imagem() const {
     return m_imagem;
 }
 
+// One side of the drawn size: an object's own size, else the picture's goal size scaled, else
+// its pixels (or the decoded image's) at 96 per inch.
+std::int32_t ItemEmbutido::Medida(std::int32_t nObjeto, std::int32_t nMeta, std::int32_t nPixels, std::int32_t nEscala,
+                                  bool bLargura) const {
+    if (dados.tipo == rtf::Embutido::Tipo::Objeto && nObjeto > 0) return Limitar(nObjeto);
+    const std::int64_t escala = nEscala > 0 ? nEscala : 100;
+    if (nMeta > 0) return Limitar(std::int64_t(nMeta) * escala / 100);
+    if (nPixels > 0) return Limitar(std::int64_t(nPixels) * 15 * escala / 100);
+    const QImage img = Imagem();
+    return Limitar(img.isNull() ? 1440 : std::int64_t(bLargura ? img.width() : img.height()) * 15 * escala / 100);
+}
+
 std::int32_t ItemEmbutido::LarguraTwips() const {
     const auto& im = dados.imagem;
-    if (dados.tipo == rtf::Embutido::Tipo::Objeto && dados.nLarguraObjeto > 0) return Limitar(dados.nLarguraObjeto);
-    const std::int64_t escala = im.nEscalaX > 0 ? im.nEscalaX : 100;
-    if (im.nLarguraMeta > 0) return Limitar(std::int64_t(im.nLarguraMeta) * escala / 100);
-    if (im.nLargura > 0) return Limitar(std::int64_t(im.nLargura) * 15 * escala / 100);
-    const QImage img = Imagem();
-    return Limitar(img.isNull() ? 1440 : std::int64_t(img.width()) * 15 * escala / 100);
+    return Medida(dados.nLarguraObjeto, im.nLarguraMeta, im.nLargura, im.nEscalaX, true);
 }
 
 std::int32_t ItemEmbutido::AlturaTwips() const {
     const auto& im = dados.imagem;
-    if (dados.tipo == rtf::Embutido::Tipo::Objeto && dados.nAlturaObjeto > 0) return Limitar(dados.nAlturaObjeto);
-    const std::int64_t escala = im.nEscalaY > 0 ? im.nEscalaY : 100;
-    if (im.nAlturaMeta > 0) return Limitar(std::int64_t(im.nAlturaMeta) * escala / 100);
-    if (im.nAltura > 0) return Limitar(std::int64_t(im.nAltura) * 15 * escala / 100);
-    const QImage img = Imagem();
-    return Limitar(img.isNull() ? 1440 : std::int64_t(img.height()) * 15 * escala / 100);
+    return Medida(dados.nAlturaObjeto, im.nAlturaMeta, im.nAltura, im.nEscalaY, false);
 }
 
 rtf::FormatoCaracteres FormatoDe(const QTextCharFormat& f) {
@@ -249,11 +269,17 @@ int ResolucaoDe(const QTextDocument& doc) {
 }
 
 void PrepararDocumento(QTextDocument& doc, int dpi) {
-    if (!doc.findChild<DesenhoEmbutido*>(QString(), Qt::FindDirectChildrenOnly))
-        doc.documentLayout()->registerHandler(kTipoObjetoEmbutido, new DesenhoEmbutido(&doc));
     doc.setDocumentMargin(0);
-    doc.setProperty(kPropDpi, 0);
     AjustarResolucao(doc, dpi);
+}
+
+void RegistrarDesenho(QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    if (layout->handlerForObject(kTipoObjetoEmbutido)) return;
+    auto* desenho = doc.findChild<DesenhoEmbutido*>(QString(), Qt::FindDirectChildrenOnly);
+    layout->registerHandler(kTipoObjetoEmbutido, desenho ? desenho : new DesenhoEmbutido(&doc));
+    // A layout made for a filled document laid its first lines out before it knew the items.
+    if (doc.characterCount() > 1) doc.markContentsDirty(0, std::min(doc.characterCount(), 4096));
 }
 
 void AjustarResolucao(QTextDocument& doc, int dpi) {
@@ -261,7 +287,7 @@ void AjustarResolucao(QTextDocument& doc, int dpi) {
     if (doc.property(kPropDpi).toInt() == dpi) return;
     doc.setProperty(kPropDpi, dpi);
     QTextOption opcao = doc.defaultTextOption();
-    opcao.setTabStopDistance(TwipsParaPixels(kTabulacaoPadrao, dpi));
+    opcao.setTabStopDistance(kTabulacaoPadrao * 96.0 / 1440); // Qt scales it to the device
     doc.setDefaultTextOption(opcao);
     const bool bDesfazer = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);

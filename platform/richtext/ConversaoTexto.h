@@ -37,6 +37,8 @@ struct ItemEmbutido {
     std::int32_t AlturaTwips() const;
 
 private:
+    std::int32_t Medida(std::int32_t nObjeto, std::int32_t nMeta, std::int32_t nPixels, std::int32_t nEscala,
+                        bool bLargura) const;
     mutable QImage m_imagem;
     mutable bool m_bDecodificada = false;
 };
@@ -70,9 +72,13 @@ QTextBlockFormat FormatoQt(const rtf::FormatoParagrafo& fp, int dpi);
 QTextCharFormat FormatoItem(const rtf::FormatoCaracteres& fc, PtrItem item);
 PtrItem ItemDe(const QTextCharFormat& f);
 
-// Prepares a document for our content: the embedded-item drawer, the default tab distance and
-// the resolution the pixel values are derived for.
+// Prepares a document for our content: no margin of its own, the default tab distance and the
+// resolution the pixel values are derived for. It creates no layout, so a document filled
+// after it and before `RegistrarDesenho` is laid out once, when it is first shown or measured.
 void PrepararDocumento(QTextDocument& doc, int dpi);
+// The drawer of the embedded items, on the document's layout (created here when missing, or
+// made again after the layout was replaced).
+void RegistrarDesenho(QTextDocument& doc);
 // Recomputes every paragraph's pixel values (and the default tab distance) for another
 // resolution, from the twips kept in the formats.
 void AjustarResolucao(QTextDocument& doc, int dpi);

@@ -9,6 +9,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -21,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -323,6 +327,18 @@ TEST_F(RichEdit, TabulacoesEmTwipsTrintaEDuasNoMaximo) {
     QRect rc;
     ctrl.GetRect(rc);
     EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 283.0 * dpi / 1440, 2);
+    // Stops are measured from the text's left edge, not from the indent; the default stops
+    // follow every 720 twips.
+    pf.dwMask = PFM_STARTINDENT;
+    pf.dxStartIndent = 100;
+    ctrl.SetParaFormat(pf);
+    ctrl.SetSel(2, 2);
+    EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 283.0 * dpi / 1440, 2);
+    pf.dwMask = PFM_TABSTOPS;
+    pf.cTabCount = 0;
+    ctrl.SetParaFormat(pf);
+    ctrl.SetSel(2, 2);
+    EXPECT_NEAR(ctrl.cursorRect().left() - rc.left(), 720.0 * dpi / 1440, 2);
 
     rtf::Documento d;
     rtf::FormatoParagrafo fp;
@@ -428,6 +444,21 @@ TEST_F(RichEdit, ModeloVaiEVoltaPeloControleComItensByteAByte) {
     const QTextBlock b = ctrl.document()->findBlockByNumber(1);
     const QTextLine linha = b.layout()->lineAt(0);
     EXPECT_GE(linha.height(), 1000.0 * dpi / 1440 - 1);
+    // What a selection holds.
+    struct Tipo {
+        long de, ate;
+        unsigned tipo;
+    };
+    const Tipo tipos[] = {{b.position() + 1, b.position() + 1, SEL_EMPTY},
+                          {b.position() + 1, b.position() + 2, SEL_OBJECT},
+                          {b.position() + 1, b.position() + 4, SEL_TEXT | SEL_MULTIOBJECT},
+                          {b.position(), b.position() + 2, SEL_TEXT | SEL_OBJECT},
+                          {0, 3, SEL_TEXT | SEL_MULTICHAR}};
+    for (const Tipo& t : tipos) {
+        ctrl.SetSel(t.de, t.ate);
+        EXPECT_EQ(ctrl.GetSelectionType(), t.tipo) << t.de << "-" << t.ate;
+    }
+    EXPECT_GT(ctrl.GetCharPos(b.position()).y(), ctrl.GetCharPos(0).y());
     // A part of the text: the selection's paragraphs with their items.
     ctrl.SetSel(b.position() + 1, b.position() + 2);
     const rtf::Documento s = ctrl.ObterDocumento(true);
@@ -505,6 +536,10 @@ TEST_F(RichEdit, LimiteDesfazerEModificado) {
     ctrl.ReplaceSel("abcdefg");
     EXPECT_EQ(ctrl.GetTextLength(), 5);
     EXPECT_TRUE(ctrl.GetModify());
+    EXPECT_FALSE(ctrl.CanUndo()); // a replacement without undo
+    ctrl.SetSel(0, 1);
+    ctrl.ReplaceSel("a", true);
+    EXPECT_TRUE(ctrl.CanUndo());
     QTest::keyClick(&ctrl, Qt::Key_X);
     EXPECT_EQ(ctrl.GetTextLength(), 5);
     ctrl.SetSel(0, 2);
@@ -515,6 +550,12 @@ TEST_F(RichEdit, LimiteDesfazerEModificado) {
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "abcde");
     EXPECT_TRUE(ctrl.Redo());
     EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "xcde");
+    // Pasted RTF is cut to what fits, paragraph marks counted.
+    ctrl.LimitText(9);
+    ctrl.SetSel(4, 4);
+    ctrl.StreamIn(SF_RTF | SFF_SELECTION, "{\\rtf1 AB\\par CDEF}");
+    EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "xcdeAB\r\nCD");
+    ASSERT_TRUE(ctrl.Undo());
     ctrl.LimitText(0);
     EXPECT_EQ(ctrl.GetLimitText(), 64000);
     ctrl.SetReadOnly(true);
@@ -613,6 +654,32 @@ TEST_F(RichEdit, FormatRangeMedeUmaFaixaENadaQuandoVazio) {
     EXPECT_EQ(ctrl.FormatRange(&fr, false), 3);
 }
 
+// What is printed shows the pictures and the bullets, at the device's resolution.
+TEST_F(RichEdit, FormatRangeDesenhaImagensEMarcadores) {
+    ctrl.DefinirDocumento(DocumentoCompleto());
+    QImage pagina(1700, 1100, QImage::Format_RGB32); // 200 dpi
+    pagina.setDotsPerMeterX(7874);
+    pagina.setDotsPerMeterY(7874);
+    pagina.fill(Qt::white);
+    QPainter p(&pagina);
+    FORMATRANGE fr;
+    fr.hdc = &p;
+    fr.rc = {0, 0, 12240, 7920};
+    fr.chrg = {0, -1};
+    EXPECT_EQ(ctrl.FormatRange(&fr), ctrl.GetTextLength());
+    p.end();
+    // The red picture is 1500 x 1000 twips: about 208 x 139 dots at 200 dpi.
+    int vermelhos = 0, escurosAEsquerda = 0;
+    for (int y = 0; y < pagina.height(); ++y)
+        for (int x = 0; x < pagina.width(); ++x) {
+            const QColor c = pagina.pixelColor(x, y);
+            vermelhos += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            if (x < 240 * 200 / 1440 && c.lightness() < 100) ++escurosAEsquerda; // the bullet, before the text
+        }
+    EXPECT_NEAR(vermelhos, 208 * 139, 208 * 139 / 10);
+    EXPECT_GT(escurosAEsquerda, 10);
+}
+
 } // namespace
 
 namespace {
@@ -644,6 +711,8 @@ TEST_F(RichEdit, ImagensEObjetosSaemComoEntraram) {
     ASSERT_EQ(d.embutidos.size(), 2u);
     EXPECT_EQ(d.embutidos[0].imagem.dados, png);
     EXPECT_EQ(d.embutidos[1].tipo, rtf::Embutido::Tipo::Objeto);
+    EXPECT_EQ(d.embutidos[1].strClasse, "Paint.Picture");
+    EXPECT_EQ(d.embutidos[1].dadosObjeto, (std::vector<std::uint8_t>{1, 2, 0xFF, 0}));
     // Once more through the control: the same bytes.
     ctrl.StreamIn(SF_RTF, saida);
     EXPECT_EQ(ctrl.StreamOut(SF_RTF), saida);
@@ -728,6 +797,207 @@ TEST_F(RichEdit, CopiarEColarLevamOsFormatos) {
     EXPECT_TRUE(cf.dwEffects & CFE_ITALIC);
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(outro.CanPaste());
+}
+
+} // namespace
+
+namespace {
+
+// A paste too big to lay out line by line goes in without a layout and is laid out afresh:
+// the text, its pictures' sizes, the drawing and the undo step must all be as for a small one.
+TEST_F(RichEdit, ColagemGrandeFicaComoAPequena) {
+    rtf::Documento grande = DocumentoCompleto();
+    for (int i = 0; i < 400; ++i) grande.paragrafos.push_back(Paragrafo({Trecho(std::u16string(80, u'z'))}));
+    CRichEditCtrl origem;
+    origem.DefinirDocumento(grande);
+    origem.SetSel(0, -1);
+    origem.Copy();
+    Texto("[]");
+    ctrl.EmptyUndoBuffer();
+    ctrl.SetSel(1, 1);
+    ctrl.Paste();
+    EXPECT_EQ(ctrl.GetTextLength(), origem.GetTextLength() + 2);
+    EsperarIguais(grande, origem.ObterDocumento());
+    const QTextBlock b = ctrl.document()->findBlockByNumber(1);
+    ctrl.document()->documentLayout()->documentSize();
+    const int dpi = richtext::ResolucaoDe(*ctrl.document());
+    EXPECT_GE(b.layout()->lineAt(0).height(), 1000.0 * dpi / 1440 - 1); // the picture's height
+    EXPECT_GE(ctrl.GetLineCount(), 405);
+    const QImage img = ctrl.viewport()->grab().toImage();
+    int escuros = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) escuros += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(escuros, 50);
+    ASSERT_TRUE(ctrl.Undo());
+    EXPECT_EQ(ctrl.StreamOut(SF_TEXT), "[]");
+}
+
+} // namespace
+
+namespace {
+
+// The control as the user sees it: bullets, tabs, indents, colours and a picture. With
+// QRX_CAPTURAS set to a folder the picture is written there to be looked at.
+TEST_F(RichEdit, CapturaDoControle) {
+    rtf::Documento d;
+    rtf::FormatoCaracteres titulo;
+    titulo.strFace = "DejaVu Sans";
+    titulo.nAltura = 280;
+    titulo.bNegrito = true;
+    titulo.bSublinhado = true;
+    rtf::FormatoCaracteres corpo = titulo;
+    corpo.nAltura = 200;
+    corpo.bNegrito = corpo.bSublinhado = false;
+    rtf::FormatoCaracteres vermelho = corpo;
+    vermelho.bCorAutomatica = false;
+    vermelho.cor = 0x0000C0;
+    rtf::FormatoCaracteres azul = corpo;
+    azul.bCorAutomatica = false;
+    azul.cor = 0xC00000;
+    azul.bItalico = true;
+    rtf::FormatoParagrafo centro;
+    centro.alinhamento = rtf::Alinhamento::Centro;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Avaliação do Empreendimento", titulo)}, centro));
+    rtf::FormatoParagrafo marcador;
+    marcador.bMarcador = true;
+    marcador.nRecuoInicial = 360;
+    marcador.nDeslocamento = 360;
+    marcador.tabulacoes = {283, 2834};
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tTaxa de Remuneração:\t 12,00 %", corpo)}, marcador));
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tTaxa de Risco:\t", corpo), Trecho(u"  3,50 %", vermelho)}, marcador));
+    d.paragrafos.push_back(Paragrafo({Trecho(u"\tValor Adotado:\t", corpo), Trecho(u"1.234.567,89", azul)}, marcador));
+    rtf::FormatoParagrafo recuo;
+    recuo.nRecuoInicial = 720;
+    recuo.nDeslocamento = 720;
+    recuo.nRecuoDireito = 1440;
+    recuo.alinhamento = rtf::Alinhamento::Justificado;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Um parágrafo com recuo: a primeira linha começa no recuo inicial e as "
+                                             u"outras linhas começam no recuo inicial mais o deslocamento, com o texto "
+                                             u"justificado entre as margens e um recuo à direita de uma polegada.",
+                                             corpo)},
+                                     recuo));
+    rtf::Trecho img;
+    img.fc = corpo;
+    img.texto = std::u16string(1, u'\uFFFC');
+    img.nEmbutido = 0;
+    rtf::Trecho meta = img;
+    meta.nEmbutido = 1;
+    d.paragrafos.push_back(Paragrafo({Trecho(u"Figura: ", corpo), img, Trecho(u"  metarquivo: ", corpo), meta}));
+    rtf::Embutido e;
+    QImage figura(60, 40, QImage::Format_RGB32);
+    figura.fill(QColor(40, 120, 200));
+    {
+        QPainter p(&figura);
+        p.fillRect(10, 10, 20, 20, QColor(250, 200, 0));
+    }
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    figura.save(&buf, "PNG");
+    e.imagem.formato = rtf::Imagem::Formato::Png;
+    e.imagem.dados.assign(b.begin(), b.end());
+    e.imagem.nLarguraMeta = 1350;
+    e.imagem.nAlturaMeta = 900;
+    d.embutidos.push_back(e);
+    rtf::Embutido wmf;
+    wmf.imagem.formato = rtf::Imagem::Formato::Wmf;
+    wmf.imagem.dados = {1, 0, 9, 0};
+    wmf.imagem.nLarguraMeta = 1200;
+    wmf.imagem.nAlturaMeta = 600;
+    d.embutidos.push_back(wmf);
+    ctrl.resize(560, 330);
+    ctrl.SetRect(QRect(15, 5, 10000, 10000));
+    ctrl.DefinirDocumento(d);
+    ctrl.SetRect(QRect(QPoint(15, 5), ctrl.viewport()->rect().bottomRight()));
+    QCoreApplication::processEvents();
+    const QImage tela = ctrl.grab().toImage();
+    // Red and blue text, the picture's yellow square.
+    bool bVermelho = false, bAzul = false, bAmarelo = false;
+    for (int y = 0; y < tela.height(); ++y)
+        for (int x = 0; x < tela.width(); ++x) {
+            const QColor c = tela.pixelColor(x, y);
+            bVermelho |= c.red() > 150 && c.green() < 80 && c.blue() < 80;
+            bAzul |= c.blue() > 150 && c.red() < 80 && c.green() < 80;
+            bAmarelo |= c.red() > 220 && c.green() > 170 && c.blue() < 60;
+        }
+    EXPECT_TRUE(bVermelho);
+    EXPECT_TRUE(bAzul);
+    EXPECT_TRUE(bAmarelo);
+    if (const char* pasta = std::getenv("QRX_CAPTURAS")) tela.save(QString::fromLocal8Bit(pasta) + "/rich_edit.png");
+}
+
+} // namespace
+
+namespace {
+
+std::string LerFixture(const std::string& nome) {
+    const char* f = std::getenv("QRX_FIXTURES");
+    std::ifstream in(std::string(f ? f : "tests/fixtures") + "/" + nome, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// RTF another word processor wrote (LibreOffice, committed fixture) opens in the control with
+// its text, formats and picture, goes back out and in again unchanged.
+TEST_F(RichEdit, ArquivoDeOutroProcessadorAbreNoControle) {
+    const std::string rtf = LerFixture("rtf/relatorio.rtf");
+    ASSERT_FALSE(rtf.empty());
+    ASSERT_NE(ctrl.StreamIn(SF_RTF, rtf), rtf::ResultadoLeitura::Recusado);
+    FINDTEXTEX ft;
+    ft.chrg = {0, -1};
+    ft.lpstrText = "coração";
+    EXPECT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ft.lpstrText = "Primeiro item";
+    ASSERT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ctrl.SetSel(ft.chrgText);
+    PARAFORMAT pf;
+    ctrl.GetParaFormat(pf);
+    EXPECT_EQ(pf.wNumbering, PFN_BULLET);
+    ft.lpstrText = "vermelho";
+    ASSERT_GE(ctrl.FindText(FR_DOWN, ft), 0);
+    ctrl.SetSel(ft.chrgText);
+    CHARFORMAT cf;
+    EXPECT_TRUE(ctrl.GetSelectionCharFormat(cf) & CFM_COLOR);
+    EXPECT_EQ(cf.crTextColor, 0x0000FFu);
+    const std::string nosso = ctrl.StreamOut(SF_RTF);
+    ctrl.StreamIn(SF_RTF, nosso);
+    EXPECT_EQ(ctrl.StreamOut(SF_RTF), nosso);
+    ctrl.resize(640, 520);
+    ctrl.SetSel(0, 0);
+    QCoreApplication::processEvents();
+    if (const char* pasta = std::getenv("QRX_CAPTURAS"))
+        ctrl.grab().save(QString::fromLocal8Bit(pasta) + "/rich_edit_libreoffice.png");
+}
+
+} // namespace
+
+namespace {
+
+// Dragging across words selects whole words when automatic word selection is on.
+TEST_F(RichEdit, SelecaoAutomaticaDePalavras) {
+    Texto("alpha beta gamma");
+    QCoreApplication::processEvents();
+    const auto ponto = [&](long n) {
+        QTextCursor c(ctrl.document());
+        c.setPosition(int(n));
+        return ctrl.cursorRect(c).center() + QPoint(1, 0);
+    };
+    const auto arrastar = [&](long de, long ate) {
+        ctrl.SetSel(16, 16); // a press inside a selection would drag it
+        QTest::mousePress(ctrl.viewport(), Qt::LeftButton, {}, ponto(de));
+        QTest::mouseMove(ctrl.viewport(), ponto(ate));
+        QTest::mouseRelease(ctrl.viewport(), Qt::LeftButton, {}, ponto(ate));
+        return ctrl.GetSel();
+    };
+    CHARRANGE r = arrastar(1, 8);
+    EXPECT_EQ(r.cpMin, 1);
+    EXPECT_EQ(r.cpMax, 8);
+    ctrl.SetOptions(ECOOP_OR, ECO_AUTOWORDSELECTION);
+    r = arrastar(1, 8);
+    EXPECT_EQ(r.cpMin, 0);
+    EXPECT_EQ(r.cpMax, 10);
+    r = arrastar(2, 3); // inside the first word the selection goes by characters
+    EXPECT_EQ(r.cpMin, 2);
+    EXPECT_EQ(r.cpMax, 3);
 }
 
 } // namespace
