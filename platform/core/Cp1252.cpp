@@ -1,42 +1,16 @@
 #include "platform/core/Cp1252.h"
 
+#include "platform/core/rtf/PaginasCodigo.h"
+
 #include <cstring>
 
 namespace cp1252 {
 namespace {
 
-// Code points of bytes 0x80..0x9F; the undefined ones keep their own value.
-constexpr char32_t kAlto[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t codigo(unsigned char b) {
-    return (b >= 0x80 && b < 0xA0) ? kAlto[b - 0x80] : char32_t(b);
-}
-
-void anexarUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-}
+char32_t codigo(unsigned char b) { return rtf::DecodificarByte(1252, b); }
 
 // Windows-1252 byte for a code point, or -1.
-int byteDe(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAlto[i] == c) return 0x80 + i;
-    return -1;
-}
+int byteDe(char32_t c) { return c > 0xFFFF ? -1 : rtf::CodificarCaractere(1252, char16_t(c)); }
 
 // Next code point of a UTF-8 text; a malformed sequence yields U+FFFD and one byte.
 char32_t proximo(std::string_view s, std::size_t& i) {
@@ -62,7 +36,7 @@ char32_t proximo(std::string_view s, std::size_t& i) {
 std::string paraUtf8(std::string_view bytes) {
     std::string s;
     s.reserve(bytes.size());
-    for (char ch : bytes) anexarUtf8(s, codigo(static_cast<unsigned char>(ch)));
+    for (char ch : bytes) rtf::AnexarUtf8(s, codigo(static_cast<unsigned char>(ch)));
     return s;
 }
 

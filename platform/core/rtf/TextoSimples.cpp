@@ -47,23 +47,6 @@ long proximoUtf16(std::u16string_view s, std::size_t& i) {
     return -1;
 }
 
-void anexarUtf8(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-}
 
 int paginaDe(Codificacao cod) { return cod == Codificacao::Dos850 ? 850 : 1252; }
 
@@ -144,7 +127,7 @@ std::string CodificarTexto(std::u16string_view texto, Codificacao cod, bool* pCo
         for (std::size_t i = 0; i < texto.size();) {
             long c = proximoUtf16(texto, i);
             if (c < 0) { out += '?'; completo = false; }
-            else anexarUtf8(out, char32_t(c));
+            else AnexarUtf8(out, char32_t(c));
         }
     } else {
         int nPagina = paginaDe(cod);
@@ -164,7 +147,7 @@ std::string Utf16ParaUtf8(std::u16string_view texto) {
     out.reserve(texto.size());
     for (std::size_t i = 0; i < texto.size();) {
         long c = proximoUtf16(texto, i);
-        anexarUtf8(out, c < 0 ? char32_t(0xFFFD) : char32_t(c));
+        AnexarUtf8(out, c < 0 ? char32_t(0xFFFD) : char32_t(c));
     }
     return out;
 }
