@@ -78,7 +78,7 @@ bool CCalculadoraDlg::OnCmdMsg(unsigned nID, int nCode, void* pExtra, long* pRes
 void CCalculadoraDlg::IniciarNumero() {
     if (m_nEstado != 0) return;
     m_nEstado = 1;
-    m_szVisor = "0";
+    m_szVisor.assign(1, '0');
     m_bNegativo = 0;
 }
 
@@ -104,7 +104,7 @@ void CCalculadoraDlg::ProcessarTecla(char c) {
         break;
     case 8:
         IniciarNumero();
-        if (m_szVisor.size() <= 1) m_szVisor = "0";
+        if (m_szVisor.size() <= 1) m_szVisor.assign(1, '0');
         else m_szVisor.pop_back();
         break;
     case ',':
@@ -143,7 +143,7 @@ void CCalculadoraDlg::ProcessarTecla(char c) {
 void CCalculadoraDlg::Limpar() {
     // The accumulator keeps its value: every operator replaces it before it is read.
     m_nEstado = 0;
-    m_szVisor = "0";
+    m_szVisor.assign(1, '0');
     m_bNegativo = 0;
     m_cOperador = '=';
 }

@@ -150,23 +150,16 @@ std::vector<std::uint8_t> Escritor::Paginas(const std::vector<Execucao>& execuco
         std::vector<std::size_t> idx; // runs in this page
         std::vector<std::size_t> offs;
         std::size_t fimLivre = kPagina - 1; // grpprls are placed downwards from here
-        std::map<Grpprl, std::size_t> repetidos;
+        // Properties already on the page, by their bytes: a repeat points at the same place.
+        std::map<std::string, std::size_t> repetidos;
         while (i < execucoes.size()) {
             const Execucao& e = execucoes[i];
-            // What a page stores for the run: the count byte (and the one-byte style for
-            // paragraphs) and the grpprl.
-            Grpprl dados;
-            if (bPap) {
-                Grpprl g = e.grpprl;
-                dados.push_back(0);
-                dados.push_back(0); // style 0, two bytes
-                dados.push_back(0);
-                dados.insert(dados.end(), g.begin(), g.end());
-                dados[0] = std::uint8_t((dados.size() - 1) / 2);
-            } else {
-                dados.push_back(std::uint8_t(e.grpprl.size()));
-                dados.insert(dados.end(), e.grpprl.begin(), e.grpprl.end());
-            }
+            // What a page stores for the run: the count byte (and, for paragraphs, the
+            // two-byte style, 0) and the grpprl.
+            const std::size_t nCabecalho = bPap ? 3 : 1;
+            std::string dados(nCabecalho + e.grpprl.size(), '\0');
+            std::copy(e.grpprl.begin(), e.grpprl.end(), dados.begin() + std::ptrdiff_t(nCabecalho));
+            dados[0] = char(bPap ? (dados.size() - 1) / 2 : e.grpprl.size());
             const std::size_t nFixos = 4 * (idx.size() + 2) + nBx * (idx.size() + 1);
             std::size_t off = 0;
             if (auto it = repetidos.find(dados); it != repetidos.end()) {

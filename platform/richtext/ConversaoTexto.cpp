@@ -418,7 +418,7 @@ rtf::Documento ExtrairDocumento(const QTextDocument& doc, int inicio, int fim) {
                 for (int k = 0; k < texto.size(); ++k) {
                     rtf::Trecho t;
                     t.fc = fc;
-                    t.texto = u"\uFFFC";
+                    t.texto.assign(1, u'\uFFFC');
                     t.nEmbutido = static_cast<int>(m.embutidos.size());
                     m.embutidos.push_back(item->dados);
                     par.trechos.push_back(std::move(t));
