@@ -9,7 +9,7 @@ pacotes=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-translations-l10n
   fonts-liberation fonts-dejavu-core
-  poppler-utils
+  poppler-utils zlib1g-dev
   "$@"
 )
 
