@@ -18,6 +18,11 @@ enum : unsigned {
     IDS_PROGRESSO = 108,
     IDP_FALHA_RICHEDIT = 113,
     IDS_SALVANDO_ARQUIVO = 119,
+    // The report view: default faces, the re-wrap notice, the end of a search.
+    IDS_FONTE_RICO = 114,
+    IDS_FONTE_TEXTO = 117,
+    IDS_FORMATANDO_AGUARDE = 121,
+    IDP_PROCURA_FINALIZADA = 199,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
     IDP_MODELO_PROTEGIDO = 139,
