@@ -3,6 +3,17 @@
 // own: its menus and stored toolbar layouts use them.
 
 enum : unsigned {
+    // The rich-edit view's character, paragraph, font and object commands.
+    ID_BULLET = 32775,
+    ID_CHAR_BOLD = 32823,
+    ID_CHAR_ITALIC = 32824,
+    ID_CHAR_UNDERLINE = 32825,
+    ID_PARA_LEFT = 32827,
+    ID_PARA_CENTER = 32828,
+    ID_PARA_RIGHT = 32829,
+    ID_FORMAT_FONT = 57696,
+    ID_OLE_EDIT_PROPERTIES = 57860,
+
     // The report editor's text colours (the colour menu under the format bar's button).
     ID_COR_PRETO = 32779,
     ID_COR_MARRON = 32780,
