@@ -11,6 +11,8 @@ enum : unsigned {
     ID_PARA_LEFT = 32827,
     ID_PARA_CENTER = 32828,
     ID_PARA_RIGHT = 32829,
+    ID_FORMAT_FONT = 57696,
+    ID_OLE_EDIT_PROPERTIES = 57860,
 
     // The report editor's text colours (the colour menu under the format bar's button).
     ID_COR_PRETO = 32779,
