@@ -44,6 +44,7 @@ bool SomenteLeitura(const std::string& caminho) {
 
 CRelatorioDoc::ExecutorEmail& Executor() {
     static CRelatorioDoc::ExecutorEmail f = [](const std::string& programa, const std::vector<std::string>& args) {
+        if (programa.empty()) return false;
         QStringList l;
         for (const std::string& a : args) l << QString::fromStdString(a);
         return QProcess::startDetached(QString::fromStdString(programa), l);
@@ -150,9 +151,8 @@ std::string CRelatorioDoc::ProgramaEmail() {
 }
 
 bool CRelatorioDoc::EnviarArquivoPorEmail(const std::string& caminho) {
-    const std::string programa = ProgramaEmail();
-    if (programa.empty() || caminho.empty()) return false;
-    return Executor()(programa, {"--attach", caminho});
+    if (caminho.empty()) return false;
+    return Executor()(ProgramaEmail(), {"--attach", caminho});
 }
 
 void CRelatorioDoc::OnUpdateArquivoEnviar(CCmdUI* pCmdUI) { pCmdUI->Enable(!ProgramaEmail().empty()); }
