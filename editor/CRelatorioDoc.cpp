@@ -386,22 +386,13 @@ bool CRelatorioDoc::DoSave(const std::string& caminho, bool bReplace) {
 // ---------------------------------------------------------------------- failures
 unsigned CRelatorioDoc::PromptCausa(const CFileException& e, bool bGravando) {
     switch (e.m_cause) {
-    case CFileException::fileNotFound:
-    case CFileException::badPath: return IDP_CAMINHO_INVALIDO;
     case CFileException::tooManyOpenFiles: return IDP_MUITOS_ARQUIVOS_ABERTOS;
+    // A write-protected medium (a read-only file system here).
     case CFileException::accessDenied:
-        // A write-protected medium (a read-only file system here).
-        if (e.m_lOsError == EROFS) return IDP_DISCO_PROTEGIDO;
-        return bGravando ? IDP_ACESSO_NEGADO_GRAVAR : IDP_ACESSO_NEGADO_LER;
+        return e.m_lOsError == EROFS ? unsigned(IDP_DISCO_PROTEGIDO) : PromptPadraoCausa(e.m_cause, bGravando);
     case CFileException::directoryFull: return IDP_PASTA_CHEIA;
     case CFileException::sharingViolation: return IDP_DOCUMENTO_EM_USO;
-    case CFileException::diskFull: return IDP_DISCO_CHEIO;
-    case CFileException::genericException:
-    case CFileException::invalidFile:
-    case CFileException::badSeek:
-    case CFileException::hardIO:
-    case CFileException::lockViolation: return bGravando ? IDP_ERRO_GRAVAR_ARQUIVO : IDP_ERRO_LER_ARQUIVO;
-    default: return 0;
+    default: return PromptPadraoCausa(e.m_cause, bGravando);
     }
 }
 
