@@ -480,14 +480,19 @@ TEST_F(Relatorio, ImagemInseridaListadaEGuardadaByteAByte) {
     EXPECT_EQ(std::string(d.embutidos[0].imagem.dados.begin(), d.embutidos[0].imagem.dados.end()),
               bytes.toStdString());
 
-    // A file that is no picture inserts nothing.
+    // The command asks for the file, and a file that is no picture inserts nothing.
+    PromptsRoteirizados prompts;
     const std::string txt = pasta / "x.png";
     QFile t(QString::fromStdString(txt));
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("just text");
     t.close();
-    EXPECT_FALSE(CRelatorioCntrItem::InserirImagem(Ctrl(), txt));
+    prompts.EsperarArquivo(txt).EsperarMensagem(0);
+    m_pView->OnCommand(ID_OLE_INSERT_NEW);
     EXPECT_EQ(CRelatorioCntrItem::Listar(Ctrl()).size(), 1u);
+    prompts.EsperarArquivo(png);
+    m_pView->OnCommand(ID_OLE_INSERT_NEW);
+    EXPECT_EQ(CRelatorioCntrItem::Listar(Ctrl()).size(), 2u);
 }
 
 TEST_F(Relatorio, ItemEmbutidoVazioMedeQuatroPolegadas) {
