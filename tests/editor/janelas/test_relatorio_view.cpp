@@ -16,6 +16,7 @@
 #include "resources/idsComandos.h"
 #include "support/ImpressaoPdfTeste.h"
 #include "support/PastaTemporaria.h"
+#include "support/PaginaRoteirizada.h"
 #include "support/PromptsRoteirizados.h"
 #include "support/qt/JanelasTeste.h"
 
@@ -30,23 +31,6 @@ namespace {
 using namespace janelas_teste;
 
 class DocRelatorioTeste : public CRichEditDoc {};
-
-class PaginaRoteirizada : public ServicoImpressao {
-public:
-    PaginaRoteirizada() : m_pAnterior(impressao::instalar(this)) {}
-    ~PaginaRoteirizada() override { impressao::instalar(m_pAnterior); }
-    RespostaPagina ConfigurarPagina(QPrinter&, Retangulo& margens, bool bMilimetros) override {
-        m_dadas.push_back(margens);
-        if (m_resposta == RespostaPagina::Ok && m_novas) margens = *m_novas;
-        return m_resposta;
-    }
-    RespostaPagina m_resposta = RespostaPagina::Ok;
-    std::optional<Retangulo> m_novas;
-    std::vector<Retangulo> m_dadas;
-
-private:
-    ServicoImpressao* m_pAnterior;
-};
 
 class Relatorio : public AmbienteEditor {
 protected:
