@@ -2,7 +2,10 @@
 // the commands, the delayed item update, page setup, printing with the study's header) and its
 // frame (ruler, icons, bars per type, the open-file question, the colour popup).
 #include "AmbienteEditor.h"
+#include "editor/CDataHoraDlg.h"
 #include "editor/CDocChildFrame.h"
+#include "editor/CParagrafoDlg.h"
+#include "editor/CTabulacaoDlg.h"
 #include "editor/CEmbeddedItem.h"
 #include "editor/CMenuCores.h"
 #include "editor/CRelatorioCntrItem.h"
@@ -14,6 +17,7 @@
 #include "platform/richtext/CRichEditDoc.h"
 #include "resources/Recursos.h"
 #include "resources/idsComandos.h"
+#include "support/ExecucaoRoteirizada.h"
 #include "support/ImpressaoPdfTeste.h"
 #include "support/PastaTemporaria.h"
 #include "support/PaginaRoteirizada.h"
@@ -209,6 +213,41 @@ TEST_F(Relatorio, CorDoMenuAplicadaASelecao) {
     Ctrl().GetSelectionCharFormat(cf);
     EXPECT_EQ(cf.crTextColor, CMenuCores::GetColor(32788));
     EXPECT_FALSE(cf.dwEffects & CFE_AUTOCOLOR);
+}
+
+TEST_F(Relatorio, ComandosDeDataParagrafoETabulacao) {
+    Ctrl().ReplaceSel("abc", false);
+    Ctrl().SetSel(1, 1);
+    m_pView->m_nWordWrap = CRichEditView::WrapToTargetDevice;
+    std::vector<unsigned> dialogos;
+    ExecucaoRoteirizada execucao([&](CDialog& d) -> int {
+        dialogos.push_back(d.IdModelo());
+        if (auto* p = dynamic_cast<CParagrafoDlg*>(&d)) {
+            EXPECT_EQ(p->m_nQuebra, CRichEditView::WrapToTargetDevice);
+            p->m_pf.dwMask = PFM_STARTINDENT;
+            p->m_pf.dxStartIndent = 1440;
+        } else if (auto* t = dynamic_cast<CTabulacaoDlg*>(&d)) {
+            t->m_pf.dwMask = PFM_TABSTOPS;
+            t->m_pf.cTabCount = 2;
+            t->m_pf.rgxTabs[0] = 720;
+            t->m_pf.rgxTabs[1] = 2160;
+        } else if (auto* h = dynamic_cast<CDataHoraDlg*>(&d)) {
+            h->m_strSelecao = "19/12/2026";
+        }
+        return IDOK;
+    });
+    m_pView->OnCommand(ID_FORMATAR_PARAGRAFO);
+    m_pView->OnCommand(ID_FORMATAR_TABULACAO);
+    m_pView->OnCommand(ID_INSERIR_DATA_HORA);
+    EXPECT_EQ(dialogos, (std::vector<unsigned>{183, 186, 190}));
+    PARAFORMAT pf;
+    Ctrl().GetParaFormat(pf);
+    EXPECT_EQ(pf.dxStartIndent, 1440);
+    ASSERT_EQ(pf.cTabCount, 2);
+    EXPECT_EQ(pf.rgxTabs[1], 2160);
+    Ctrl().SetSel(0, -1);
+    EXPECT_EQ(Ctrl().GetSelText(), "a19/12/2026bc");
+    EXPECT_FALSE(Ctrl().CanUndo()); // the date goes in without an undo record
 }
 
 TEST_F(Relatorio, TextoNaoEncontradoMostra199) {
