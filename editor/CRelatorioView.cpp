@@ -319,25 +319,16 @@ void CRelatorioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CRelatorioView::ImprimirCabecalhoRodape(CDC* pDC, CPrintInfo* pInfo) {
-    // The printable area's top: in preview the printer's offset carried to the output's
-    // resolution, when printing the printer's own; in the output's logical units.
-    Ponto deslocamento{0, pDC->GetDeviceCaps(PHYSICALOFFSETY)};
-    const bool bPreview = m_bVisualizando || !pInfo || pInfo->m_bPreview;
-    if (bPreview) {
-        QPrinter& impressora = impressao::Impressora();
-        const int nDpiImpressora = std::max(1, impressora.logicalDpiY());
-        const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
-        const QRectF pagina = impressora.pageRect(QPrinter::DevicePixel);
-        const int nTwips = MulDiv(std::int64_t(pagina.top() - papel.top()), 1440, nDpiImpressora);
-        deslocamento.y = MulDiv(nTwips, pDC->GetDeviceCaps(LOGPIXELSY), 1440);
-    }
-    pDC->DPtoLP(&deslocamento);
-    if (bPreview && m_bVisualizando) DesenharGuiasMargens(pDC);
+    // Preview and print both draw on a printer whose painter starts at the printable area's
+    // corner: page positions (from the paper's corner, like the text's) are moved by it.
+    Ponto origem{pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY)};
+    pDC->DPtoLP(&origem);
+    if (m_bVisualizando || (pInfo && pInfo->m_bPreview)) DesenharGuiasMargens(pDC, origem);
     if (!EstudoVinculado()) return;
-    DesenharCabecalho(pDC, pInfo, deslocamento.y);
+    DesenharCabecalho(pDC, pInfo, origem);
 }
 
-void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetTopo) {
+void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, Ponto origem) {
     CQuorimexDoc* d = EstudoVinculado();
     if (!d || !d->m_pEstudo->bCabecalho) return;
     const RegistroEstudo& e = *d->m_pEstudo;
@@ -345,10 +336,11 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     int left = 0, right = 0, top = 0, bottom = 0;
     if (pDC->TemAtributos()) {
         const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
-        left = MulDiv(m_rectMargin.left, dpiX, 1440);
-        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
-        top = nOffsetTopo;
-        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
+        // The box's top is the printable area's.
+        left = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+        top = 0;
+        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
     }
     const int h = m_nAlturaLinha;
     CFont* pAnterior = pDC->SelectObject(&m_fonteNegrito);
@@ -389,22 +381,24 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     pDC->SelectObject(pAnterior);
 }
 
-void CRelatorioView::DesenharGuiasMargens(CDC* pDC) {
+void CRelatorioView::DesenharGuiasMargens(CDC* pDC, Ponto origem) {
     if (!pDC->TemAtributos()) return;
     const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     CPen pontilhada(PS_DOT, 1, pDC->GetTextColor());
     CPen* pAnterior = pDC->SelectObject(&pontilhada);
-    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440);
-    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
-    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440);
-    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
+    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440) - origem.y;
+    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
+    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+    // Across the whole paper, whatever the device's resolution.
+    const int cx = MulDiv(m_sizePaper.width(), dpiX, 1440), cy = MulDiv(m_sizePaper.height(), dpiY, 1440);
     for (int y : {yTopo, yBase}) {
-        pDC->MoveTo(0, y);
-        pDC->LineTo(10000, y);
+        pDC->MoveTo(-origem.x, y);
+        pDC->LineTo(cx - origem.x, y);
     }
     for (int x : {xEsq, xDir}) {
-        pDC->MoveTo(x, 0);
-        pDC->LineTo(x, 10000);
+        pDC->MoveTo(x, -origem.y);
+        pDC->LineTo(x, cy - origem.y);
     }
     pDC->SelectObject(pAnterior);
 }

@@ -399,6 +399,20 @@ TEST_F(RelatorioImpresso, EstudoFechadoAntesDoRelatorioImprimeSemCabecalho) {
     EXPECT_EQ(texto.find("Avaliação da Fábrica"), std::string::npos);
 }
 
+TEST_F(RelatorioImpresso, VisualizacaoComCabecalhoEGuias) {
+    Vincular();
+    m_estudo.Estudo().bCabecalho = 1;
+    Texto(3);
+    ImpressaoPdfTeste pdf(m_pasta / "previa.pdf");
+    ImpressaoInstalada instalada(&pdf);
+    m_pView->OnCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_FALSE(m_pView->m_bVisualizando); // the preview is over
+    const std::string texto = Executar("pdftotext -layout '" + pdf.m_pdf + ".previa.pdf' -");
+    EXPECT_TRUE(EmOrdem(texto, {"Avaliação da Fábrica", "Laudo técnico", "Linha do relatorio 2"})) << texto;
+    if (const QByteArray pasta = qgetenv("QRX_CAPTURAS"); !pasta.isEmpty())
+        Executar("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.m_pdf + ".previa.pdf' '" + pasta.toStdString() + "/relatorio_previa'");
+}
+
 // ------------------------------------------------------------------ frame
 
 TEST_F(Relatorio, ReguaSegueAView) {
