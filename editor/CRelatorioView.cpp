@@ -127,8 +127,8 @@ void CRelatorioView::AplicarFormatacaoPadrao(bool bTexto) {
 bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
     // The character set is not compared, and neither is its bit of the mask: the control
     // always reports it, the defaults never set it.
-    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
-           a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
+    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects &&
+           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
 }
 

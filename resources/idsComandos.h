@@ -3,7 +3,7 @@
 // own: its menus and stored toolbar layouts use them.
 
 enum : unsigned {
-    // The rich-edit view's character, paragraph, font and object commands.
+    // The rich-edit view's character and paragraph commands.
     ID_BULLET = 32775,
     ID_CHAR_BOLD = 32823,
     ID_CHAR_ITALIC = 32824,
