@@ -8,6 +8,7 @@
 #include "editor/CMenuCores.h"
 #include "editor/CParagrafoDlg.h"
 #include "editor/CEmbeddedItem.h"
+#include "editor/CRelatorioDoc.h"
 #include "editor/CRelatorioCntrItem.h"
 #include "editor/CTabulacaoDlg.h"
 #include "editor/TiposDocumento.h"
@@ -128,7 +129,8 @@ bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
     // The character set is not compared, and neither is its bit of the mask: the control
     // always reports it, the defaults never set it.
     return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects &&
-           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
+           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor &&
+           a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
 }
 
@@ -230,10 +232,11 @@ void CRelatorioView::OnInitialUpdate() {
 
 void CRelatorioView::DeleteContents() {
     CRichEditView::DeleteContents();
-    // The document makes the type of the file being read current before the framework clears
-    // the view, so its rich-text flag already tells the pending type's kind.
-    const CRichEditDoc* doc = GetDocument();
-    AplicarFormatacaoPadrao(doc && !doc->m_bRTF);
+    // A file about to be read starts from its own type's defaults.
+    if (const auto* doc = dynamic_cast<const CRelatorioDoc*>(CView::GetDocument()))
+        AplicarFormatacaoPadrao(EhTipoTexto(doc->m_nTipoPendente));
+    else
+        AplicarFormatacaoPadrao(GetDocument() && !GetDocument()->m_bRTF);
 }
 
 void CRelatorioView::WrapChanged() {

@@ -505,6 +505,13 @@ TEST_F(Relatorio, ImagemInseridaListadaEGuardadaByteAByte) {
     EXPECT_EQ(itens[0].Descricao(), "Imagem PNG");
     EXPECT_EQ(itens[0].m_nPosicao, 6);
 
+    // One selected object is copied by the control itself.
+    Ctrl().SetSel(6, 7);
+    EXPECT_EQ(m_pView->GetClipboardData(Ctrl().GetSel()), nullptr);
+    Ctrl().SetSel(0, 7);
+    std::unique_ptr<QMimeData> dados(m_pView->GetClipboardData(Ctrl().GetSel()));
+    EXPECT_TRUE(dados && dados->hasFormat(CRelatorioView::kFormatoObjetoProprio));
+
     // Through RTF and back, the picture's bytes are the file's.
     const std::string rtf = Ctrl().StreamOut(SF_RTF);
     CRichEditCtrl outro;
