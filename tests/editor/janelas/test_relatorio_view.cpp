@@ -531,6 +531,7 @@ TEST_F(Relatorio, ImagemInseridaListadaEGuardadaByteAByte) {
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("just text");
     t.close();
+    Ctrl().SetSel(Ctrl().GetTextLength(), Ctrl().GetTextLength());
     prompts.EsperarArquivo(txt).EsperarMensagem(0);
     m_pView->OnCommand(ID_OLE_INSERT_NEW);
     EXPECT_EQ(CRelatorioCntrItem::Listar(Ctrl()).size(), 1u);
