@@ -22,6 +22,7 @@
 #include "support/PastaTemporaria.h"
 #include "support/PaginaRoteirizada.h"
 #include "support/PromptsRoteirizados.h"
+#include "support/qt/JanelaRelatorio.h"
 #include "support/qt/JanelasTeste.h"
 
 #include <QFile>
@@ -42,20 +43,15 @@ protected:
         AmbienteEditor::SetUp();
         m_app.DefinirUnidade(1);
         m_ambiente = std::make_unique<Ambiente>();
-        m_doc.m_bAutoDelete = false;
-        CCreateContext ctx;
-        ctx.m_pNewViewClass = RUNTIME_CLASS(CRelatorioView);
-        ctx.m_pCurrentDoc = &m_doc;
-        m_pFrame = new CDocChildFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(259, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx));
-        m_pFrame->InitialUpdateFrame(&m_doc, true);
+        m_pFrame = AbrirJanelaRelatorio(m_doc);
+        ASSERT_NE(m_pFrame, nullptr);
         m_pView = dynamic_cast<CRelatorioView*>(m_pFrame->GetActiveView());
         ASSERT_NE(m_pView, nullptr);
         m_pView->resize(700, 500);
     }
     void TearDown() override {
         if (m_pFrameEstudo) m_pFrameEstudo->DestroyWindow();
-        m_pFrame->DestroyWindow();
+        if (m_pFrame) m_pFrame->DestroyWindow();
         Ambiente::Esvaziar();
         m_ambiente.reset();
         AmbienteEditor::TearDown();
