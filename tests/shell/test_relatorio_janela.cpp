@@ -88,6 +88,21 @@ TEST_F(RelatorioJanela, PictureOfTheReportWithItsRulerAndFormatBar) {
     Salvar(m_pFrame->m_wndRegua.grab().toImage(), "relatorio_regua.png");
 }
 
+TEST_F(RelatorioJanela, ATextReportHidesTheFormatBarAndTheRulerAndARichOneGetsThemBack) {
+    QToolBar* barra = Principal()->Barra(32839);
+    ASSERT_NE(barra, nullptr);
+    m_pFrame->OnEstadoBarras(0, 2);
+    m_pFrame->OnEstadoBarras(1, 5);
+    EXPECT_TRUE(barra->isHidden());
+    EXPECT_TRUE(m_pFrame->m_wndRegua.isHidden());
+    EXPECT_EQ(m_pFrame->IconeAtual(), 201u);
+    m_pFrame->OnEstadoBarras(0, 5);
+    m_pFrame->OnEstadoBarras(1, 2); // Word 6's layout, saved with both shown
+    EXPECT_FALSE(barra->isHidden());
+    EXPECT_FALSE(m_pFrame->m_wndRegua.isHidden());
+    EXPECT_EQ(m_pFrame->IconeAtual(), 193u);
+}
+
 TEST_F(RelatorioJanela, PictureOfTheContextMenu) {
     QMenu menu;
     for (const ItemMenu& it : m_pView->GetContextMenu(SEL_TEXT)) {
