@@ -8,6 +8,8 @@
 #include "editor/CMenuCores.h"
 #include "editor/CParagrafoDlg.h"
 #include "editor/CEmbeddedItem.h"
+#include "editor/CRelatorioDoc.h"
+#include "editor/CRelatorioCntrItem.h"
 #include "editor/CTabulacaoDlg.h"
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 const char* const CRelatorioView::kFormatoObjetoProprio = "application/x-quorimex-relatorio";
 const char* const CRelatorioView::kFormatoTextoObjetos = "application/x-qt-windows-mime;value=\"RichEdit Text and Objects\"";
@@ -71,6 +74,7 @@ CRelatorioView::CRelatorioView() {
         .Comando(ID_INSERIR_DATA_HORA, &CRelatorioView::OnInserirDataHora)
         .Comando(ID_FORMATAR_PARAGRAFO, &CRelatorioView::OnFormatarParagrafo)
         .Comando(ID_FORMATAR_TABULACAO, &CRelatorioView::OnFormatarTabulacao)
+        .Comando(ID_OLE_INSERT_NEW, &CRelatorioView::OnInserirObjeto)
         .ComandoFaixa(CMenuCores::kPrimeiro, CMenuCores::kUltimo, &CRelatorioView::OnCor)
         .Comando(ID_FILE_PRINT, &CRelatorioView::OnArquivoImprimir)
         .Comando(ID_FILE_PRINT_DIRECT, &CRelatorioView::OnArquivoImprimirDireto)
@@ -81,7 +85,7 @@ CRelatorioView::CRelatorioView() {
         .NotificacaoDados(NM_KILLFOCUS, kBarraFormatacao, &CRelatorioView::OnPerdaFocoBarra)
         .NotificacaoDados(NM_RETURN, kBarraFormatacao, &CRelatorioView::OnRetornoBarra);
     for (unsigned nId : {ID_RELATORIO_CONFIGURAR_PAGINA, ID_INSERIR_DATA_HORA, ID_FORMATAR_PARAGRAFO,
-                         ID_FORMATAR_TABULACAO})
+                         ID_FORMATAR_TABULACAO, ID_OLE_INSERT_NEW})
         MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
     for (unsigned nId = CMenuCores::kPrimeiro; nId <= CMenuCores::kUltimo; ++nId)
         MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
@@ -122,9 +126,11 @@ void CRelatorioView::AplicarFormatacaoPadrao(bool bTexto) {
 }
 
 bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
-    // The character set is not compared, nor whether the control reports it uniform.
-    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
-           a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
+    // The character set is not compared, and neither is its bit of the mask: the control
+    // always reports it, the defaults never set it.
+    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects &&
+           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor &&
+           a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
 }
 
@@ -226,10 +232,11 @@ void CRelatorioView::OnInitialUpdate() {
 
 void CRelatorioView::DeleteContents() {
     CRichEditView::DeleteContents();
-    // The document makes the type of the file being read current before the framework clears
-    // the view, so its rich-text flag already tells the pending type's kind.
-    const CRichEditDoc* doc = GetDocument();
-    AplicarFormatacaoPadrao(doc && !doc->m_bRTF);
+    // A file about to be read starts from its own type's defaults.
+    if (const auto* doc = dynamic_cast<const CRelatorioDoc*>(CView::GetDocument()))
+        AplicarFormatacaoPadrao(EhTipoTexto(doc->m_nTipoPendente));
+    else
+        AplicarFormatacaoPadrao(GetDocument() && !GetDocument()->m_bRTF);
 }
 
 void CRelatorioView::WrapChanged() {
@@ -315,25 +322,16 @@ void CRelatorioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CRelatorioView::ImprimirCabecalhoRodape(CDC* pDC, CPrintInfo* pInfo) {
-    // The printable area's top: in preview the printer's offset carried to the output's
-    // resolution, when printing the printer's own; in the output's logical units.
-    Ponto deslocamento{0, pDC->GetDeviceCaps(PHYSICALOFFSETY)};
-    const bool bPreview = m_bVisualizando || !pInfo || pInfo->m_bPreview;
-    if (bPreview) {
-        QPrinter& impressora = impressao::Impressora();
-        const int nDpiImpressora = std::max(1, impressora.logicalDpiY());
-        const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
-        const QRectF pagina = impressora.pageRect(QPrinter::DevicePixel);
-        const int nTwips = MulDiv(std::int64_t(pagina.top() - papel.top()), 1440, nDpiImpressora);
-        deslocamento.y = MulDiv(nTwips, pDC->GetDeviceCaps(LOGPIXELSY), 1440);
-    }
-    pDC->DPtoLP(&deslocamento);
-    if (bPreview && m_bVisualizando) DesenharGuiasMargens(pDC);
+    // Preview and print both draw on a printer whose painter starts at the printable area's
+    // corner: page positions (from the paper's corner, like the text's) are moved by it.
+    Ponto origem{pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY)};
+    pDC->DPtoLP(&origem);
+    if (m_bVisualizando || (pInfo && pInfo->m_bPreview)) DesenharGuiasMargens(pDC, origem);
     if (!EstudoVinculado()) return;
-    DesenharCabecalho(pDC, pInfo, deslocamento.y);
+    DesenharCabecalho(pDC, pInfo, origem);
 }
 
-void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetTopo) {
+void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, Ponto origem) {
     CQuorimexDoc* d = EstudoVinculado();
     if (!d || !d->m_pEstudo->bCabecalho) return;
     const RegistroEstudo& e = *d->m_pEstudo;
@@ -341,10 +339,11 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     int left = 0, right = 0, top = 0, bottom = 0;
     if (pDC->TemAtributos()) {
         const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
-        left = MulDiv(m_rectMargin.left, dpiX, 1440);
-        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
-        top = nOffsetTopo;
-        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
+        // The box's top is the printable area's.
+        left = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+        top = 0;
+        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
     }
     const int h = m_nAlturaLinha;
     CFont* pAnterior = pDC->SelectObject(&m_fonteNegrito);
@@ -385,22 +384,24 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     pDC->SelectObject(pAnterior);
 }
 
-void CRelatorioView::DesenharGuiasMargens(CDC* pDC) {
+void CRelatorioView::DesenharGuiasMargens(CDC* pDC, Ponto origem) {
     if (!pDC->TemAtributos()) return;
     const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     CPen pontilhada(PS_DOT, 1, pDC->GetTextColor());
     CPen* pAnterior = pDC->SelectObject(&pontilhada);
-    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440);
-    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
-    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440);
-    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
+    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440) - origem.y;
+    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
+    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+    // Across the whole paper, whatever the device's resolution.
+    const int cx = MulDiv(m_sizePaper.width(), dpiX, 1440), cy = MulDiv(m_sizePaper.height(), dpiY, 1440);
     for (int y : {yTopo, yBase}) {
-        pDC->MoveTo(0, y);
-        pDC->LineTo(10000, y);
+        pDC->MoveTo(-origem.x, y);
+        pDC->LineTo(cx - origem.x, y);
     }
     for (int x : {xEsq, xDir}) {
-        pDC->MoveTo(x, 0);
-        pDC->LineTo(x, 10000);
+        pDC->MoveTo(x, -origem.y);
+        pDC->LineTo(x, cy - origem.y);
     }
     pDC->SelectObject(pAnterior);
 }
@@ -475,6 +476,18 @@ void CRelatorioView::OnFormatarTabulacao() {
     GetRichEditCtrl().GetParaFormat(pf);
     CTabulacaoDlg dlg(pf, this);
     if (dlg.DoModal() == IDOK) GetRichEditCtrl().SetParaFormat(dlg.m_pf);
+}
+
+void CRelatorioView::OnInserirObjeto() {
+    // No object server here: an inserted object is a picture file, kept as its bytes.
+    PedidoArquivo pedido;
+    pedido.bAbrir = true;
+    pedido.titulo = "Inserir Objeto";
+    pedido.filtro = "Imagens (*.png *.jpg *.jpeg *.bmp)";
+    const std::optional<std::string> caminho = prompts::atual().nomeArquivo(pedido);
+    if (!caminho) return;
+    if (!CRelatorioCntrItem::InserirImagem(GetRichEditCtrl(), *caminho))
+        AfxMessageBox("Não foi possível inserir a imagem " + *caminho + ".", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CRelatorioView::OnCor(unsigned nId) { OnColorPick(CMenuCores::GetColor(nId)); }
