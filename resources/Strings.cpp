@@ -70,6 +70,7 @@ constexpr Entrada kTabela[] = {
     {IDP_MATERIA_PRIMA_NECESSARIA, "É necessário definir pelo menos uma metéria prima!"},
     {IDP_INSUMO_NECESSARIO, "É necessário definir pelo menos um insumo!"},
     {IDP_SALVAR_ALTERACOES, "Deseja salvar as alterações?"},
+    {IDP_CRIAR_RELATORIO, "Não foi possível criar o relatório !"},
     {IDS_DESCRICAO_ESTUDO_INDUSTRIAL, "Avaliação Econômica de Empreendimentos Industriais, Cooperativas, AgroIndústrias, etc."},
     {IDS_ESTUDO_INDUSTRIAL, "Avaliação de Empreendimentos Industriais"},
     {IDP_FORMATO_INVALIDO, "Formato de Arquivo Inválido!"},

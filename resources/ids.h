@@ -76,6 +76,7 @@ enum : unsigned {
     IDP_MATERIA_PRIMA_NECESSARIA = 267,
     IDP_INSUMO_NECESSARIO = 268,
     IDP_SALVAR_ALTERACOES = 269,
+    IDP_CRIAR_RELATORIO = 270,
     // The kinds of study File New offers: description and list text.
     IDS_DESCRICAO_ESTUDO_INDUSTRIAL = 271,
     IDS_ESTUDO_INDUSTRIAL = 281,

@@ -2,6 +2,7 @@
 
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
+#include "model/RegistroEstudo.h"
 #include "platform/core/TextoDecimal.h"
 #include "platform/controles/CBotaoImagem.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <map>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,6 +264,7 @@ CQuorimexApp::CQuorimexApp() : CWinApp(nullptr) {
         .Comando(ID_DICA_DO_DIA, &CQuorimexApp::OnDicaDoDia)
         .Comando(ID_APP_ABOUT, &CQuorimexApp::OnAjudaSobre)
         .Comando(ID_FILE_NEW, &CQuorimexApp::OnArquivoNovo)
+        .Comando(ID_FILE_OPEN, &CQuorimexApp::OnArquivoAbrir)
         .Comando(ID_FILE_PRINT_SETUP, &CQuorimexApp::OnConfigurarImpressora);
 }
 
@@ -509,6 +512,44 @@ void CQuorimexApp::OnArquivoNovo() {
             return;
         }
     }
+}
+
+void CQuorimexApp::OnArquivoAbrir() {
+    PedidoArquivo p;
+    p.bAbrir = true;
+    p.titulo = CarregarString(IDS_ABRIR);
+    std::string filtroEstudo;
+    for (const auto& t : Templates())
+        if (t.get() != m_pModeloRelatorio && t->GetDocString(filtroEstudo, CDocument::filterName)) {
+            t->GetDocString(p.extensaoPadrao, CDocument::filterExt);
+            break;
+        }
+    // The report types come from the editor's table, which ends with every document.
+    if (m_pModeloRelatorio) ProcurarConversores();
+    const std::string filtrosRelatorio = m_pModeloRelatorio ? ObterFiltrosQt(true) : CarregarString(IDS_TODOS_ARQUIVOS);
+    p.filtro = filtroEstudo.empty() ? filtrosRelatorio : filtroEstudo + ";;" + filtrosRelatorio;
+    if (auto escolhido = prompts::atual().nomeArquivo(p)) OpenDocumentFile(*escolhido);
+}
+
+CDocTemplate* CQuorimexApp::ModeloParaArquivo(const std::string& caminho) {
+    CDocTemplate* pEstudo = nullptr;
+    for (const auto& t : Templates())
+        if (t.get() != m_pModeloRelatorio) {
+            pEstudo = t.get();
+            break;
+        }
+    if (!m_pModeloRelatorio || !pEstudo) return CWinApp::ModeloParaArquivo(caminho);
+    std::string ext;
+    pEstudo->GetDocString(ext, CDocument::filterExt);
+    const std::string extArquivo = std::filesystem::path(caminho).extension().string();
+    if (!ext.empty() && strcasecmp(ext.c_str(), extArquivo.c_str()) == 0) return pEstudo;
+    unsigned char cabeca[18] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen(caminho.c_str(), "rb")) {
+        n = std::fread(cabeca, 1, sizeof cabeca, f);
+        std::fclose(f);
+    }
+    return IdentificacaoValida(cabeca, n) ? pEstudo : m_pModeloRelatorio;
 }
 
 void CQuorimexApp::OnAjudaSobre() {
