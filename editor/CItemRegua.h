@@ -3,6 +3,8 @@
 // edge, dragged within bounds, with a dotted line over the view that follows it while it is
 // dragged. CItemReguaDuplo is the left indent (a block that carries the first-line marker
 // along, and a triangle that moves alone); CItemTabulacao a tab stop, free at position 0.
+#include "platform/Impressao.h" // TA_LEFT, TA_CENTER: how a marker's picture sits on its position
+
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
@@ -14,9 +16,6 @@ class CReguaBar;
 class QPainter;
 class QPalette;
 class QWidget;
-
-// How a marker's picture sits on its position.
-enum : int { TA_LEFT = 0, TA_CENTER = 6 };
 
 class CItemRegua {
 public:

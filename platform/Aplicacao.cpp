@@ -187,7 +187,10 @@ bool CWinApp::OnIdle(long) {
     if (CMDIFrameWnd* f = JanelaPrincipal()) f->AtualizarBarras();
     // Frame titles follow their documents' (a save under a new name changes it).
     for (CFrameWnd* f : CFrameWnd::Frames())
-        if (!f->IsDestroying() && f->DocumentoProprio()) f->OnUpdateFrameTitle(true);
+        if (!f->IsDestroying() && f->DocumentoProprio()) {
+            f->OnUpdateFrameTitle(true);
+            f->OnIdleUpdateCmdUI();
+        }
     return false;
 }
 

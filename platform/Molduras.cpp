@@ -227,9 +227,11 @@ void CFrameWnd::OnClose() {
             if (f != this && !f->IsDestroying() && f->DocumentoProprio() == d) bUltima = false;
         if (bUltima) {
             if (!d->SaveModified()) return;
+            d->PreCloseFrame(this);
             d->OnCloseDocument(); // destroys this frame with the others of the document
             return;
         }
+        d->PreCloseFrame(this);
     }
     DestroyWindow();
 }

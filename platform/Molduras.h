@@ -124,6 +124,8 @@ public:
     void InitialUpdateFrame(CDocument* pDoc, bool bMakeVisible);
     virtual void ActivateFrame(int nCmdShow = -1);
     virtual void OnUpdateFrameTitle(bool bAddToTitle);
+    // Idle time: a frame's own bars follow their views here.
+    virtual void OnIdleUpdateCmdUI() {}
 
     CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pView, bool bNotify = true);

@@ -18,6 +18,11 @@ enum : unsigned {
     IDS_PROGRESSO = 108,
     IDP_FALHA_RICHEDIT = 113,
     IDS_SALVANDO_ARQUIVO = 119,
+    // The report view: default faces, the re-wrap notice, the end of a search.
+    IDS_FONTE_RICO = 114,
+    IDS_FONTE_TEXTO = 117,
+    IDS_FORMATANDO_AGUARDE = 121,
+    IDP_PROCURA_FINALIZADA = 199,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
     IDP_MODELO_PROTEGIDO = 139,
@@ -88,9 +93,35 @@ enum : unsigned {
     IDP_TAXA_REMUNERACAO_NECESSARIA = 297,
     IDP_NUMERO_INVALIDO = 298,
 
+    // The report document: formats it cannot write, types it cannot read, failed opens and saves.
+    IDP_SALVAR_OUTRO_FORMATO = 110,
+    IDS_BOTOES_SALVAR_TEXTO = 115,
+    IDP_SALVAR_COMO_TEXTO = 118,
+    IDP_DOCUMENTO_WORD6 = 134,
+    IDS_BOTOES_WORD6 = 135,
+    IDP_TIPO_ILEGIVEL = 216,
+    IDP_MUITOS_ARQUIVOS_ABERTOS = 217,
+    IDP_PASTA_CHEIA = 218,
+    IDP_DOCUMENTO_EM_USO = 219,
+    IDP_DISCO_PROTEGIDO = 229,
+
     // The program's title and the status bar's idle text.
     IDS_TITULO_APLICACAO = 57344,
     IDS_MENSAGEM_OCIOSA = 57345,
+
+    // The framework's file titles and prompts of the rich-edit document.
+    IDS_TITULO_SALVAR_COMO = 61441,
+    IDS_TITULO_SALVAR_COPIA = 61444,
+    IDP_FALHA_ABRIR_DOCUMENTO = 61697,
+    IDP_FALHA_GRAVAR_DOCUMENTO = 61698,
+    IDP_CAMINHO_INVALIDO = 61729,
+    IDP_DISCO_CHEIO = 61730,
+    IDP_ACESSO_NEGADO_LER = 61731,
+    IDP_ACESSO_NEGADO_GRAVAR = 61732,
+    IDP_ERRO_LER_ARQUIVO = 61733,
+    IDP_ERRO_GRAVAR_ARQUIVO = 61734,
+    // The framework's default for a failed read (its generic read prompt).
+    IDP_FALHA_LER_DOCUMENTO = IDP_ERRO_LER_ARQUIVO,
 
     // The framework's own texts (our range, above every id the program uses).
     IDS_SEM_TITULO = 0xFE00,

@@ -3,6 +3,17 @@
 // own: its menus and stored toolbar layouts use them.
 
 enum : unsigned {
+    // The rich-edit view's character, paragraph, font and object commands.
+    ID_BULLET = 32775,
+    ID_CHAR_BOLD = 32823,
+    ID_CHAR_ITALIC = 32824,
+    ID_CHAR_UNDERLINE = 32825,
+    ID_PARA_LEFT = 32827,
+    ID_PARA_CENTER = 32828,
+    ID_PARA_RIGHT = 32829,
+    ID_FORMAT_FONT = 57696,
+    ID_OLE_EDIT_PROPERTIES = 57860,
+
     // The report editor's text colours (the colour menu under the format bar's button).
     ID_COR_PRETO = 32779,
     ID_COR_MARRON = 32780,
@@ -137,6 +148,28 @@ enum : unsigned {
 
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
+
+    // The report editor's commands.
+    ID_RELATORIO_CONFIGURAR_PAGINA = 32770,
+    ID_EXIBIR_OPCOES = 32774,
+    ID_FORMATAR_MARCADOR = 32775,
+    ID_INSERIR_DATA_HORA = 32776,
+    ID_FORMATAR_PARAGRAFO = 32777,
+    ID_FORMATAR_TABULACAO = 32778,
+    ID_FORMATAR_ESQUERDA = 32827,
+    ID_FORMATAR_CENTRO = 32828,
+    ID_FORMATAR_DIREITA = 32829,
+    ID_FORMATAR_COR = 32826,
+    ID_OBJETO_VERBO_CONTEXTO = 32835,
+    ID_EDITAR_TEXTO_CANETA = 32837,
+    ID_BARRA_REGUA = 32840,
+    ID_FORMAT_FONT = 57696,
+    ID_OLE_INSERT_NEW = 57856,
+    ID_OLE_EDIT_LINKS = 57857,
+    ID_OLE_EDIT_CONVERT = 57858,
+    ID_OLE_EDIT_PROPERTIES = 57860,
+    ID_OLE_VERB_FIRST = 57872,
+    ID_WINDOW_SPLIT = 57653,
 
     AFX_IDW_PANE_FIRST = 59648,
     AFX_IDW_DIALOGBAR = 0xE805,

@@ -1,4 +1,5 @@
 #include "platform/core/Documento.h"
+#include "platform/core/Arquivo.h"
 
 #include "platform/core/Prompt.h"
 #include "resources/Strings.h"
@@ -70,8 +71,30 @@ CViewBase::~CViewBase() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-std::size_t CArchive::Read(void* p, std::size_t n) { return std::fread(p, 1, n, m_pArquivo); }
-std::size_t CArchive::Write(const void* p, std::size_t n) { return std::fwrite(p, 1, n, m_pArquivo); }
+std::size_t CArchive::Read(void* p, std::size_t n) {
+    if (!m_pObjeto) return std::fread(p, 1, n, m_pArquivo);
+    // The file object reads at most an unsigned's worth at a time.
+    auto* b = static_cast<char*>(p);
+    std::size_t lidos = 0;
+    while (lidos < n) {
+        unsigned k = unsigned(std::min<std::size_t>(n - lidos, 1u << 30));
+        unsigned r = m_pObjeto->Read(b + lidos, k);
+        lidos += r;
+        if (r < k) break;
+    }
+    return lidos;
+}
+
+std::size_t CArchive::Write(const void* p, std::size_t n) {
+    if (!m_pObjeto) return std::fwrite(p, 1, n, m_pArquivo);
+    auto* b = static_cast<const char*>(p);
+    for (std::size_t feito = 0; feito < n;) {
+        unsigned k = unsigned(std::min<std::size_t>(n - feito, 1u << 30));
+        m_pObjeto->Write(b + feito, k);
+        feito += k;
+    }
+    return n;
+}
 
 CDocument::CDocument() {
     MapaDe(this)

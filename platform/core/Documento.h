@@ -10,6 +10,8 @@
 #include <vector>
 
 class CDocument;
+class CFile;
+class CFrameWnd;
 
 // Opens a file for reading without ever waiting on it: a FIFO or a device under a
 // document's name would otherwise block the program (and a running copy handed the name)
@@ -38,9 +40,13 @@ class CArchive {
 public:
     enum Modo { load, store };
     CArchive(std::FILE* arquivo, Modo modo) : m_pArquivo(arquivo), m_modo(modo) {}
+    // Over a file object of the program's (converter, progress, code-page files): its Read
+    // and Write throw CFileException on failure, and so do the archive's.
+    CArchive(CFile* pArquivo, Modo modo) : m_pArquivo(nullptr), m_pObjeto(pArquivo), m_modo(modo) {}
     bool IsLoading() const { return m_modo == load; }
     bool IsStoring() const { return m_modo == store; }
     std::FILE* GetFile() const { return m_pArquivo; }
+    CFile* GetFileObject() const { return m_pObjeto; }
     // Bytes actually read or written.
     std::size_t Read(void* p, std::size_t n);
     std::size_t Write(const void* p, std::size_t n);
@@ -50,6 +56,7 @@ public:
 
 private:
     std::FILE* m_pArquivo;
+    CFile* m_pObjeto = nullptr;
     Modo m_modo;
     bool m_bFalha = false;
 };
@@ -109,6 +116,8 @@ public:
     virtual bool OnSaveDocument(const std::string& caminho);
     // Closes the document's windows and then the document itself.
     virtual void OnCloseDocument();
+    // A frame of the document is about to close (the last one: before OnCloseDocument).
+    virtual void PreCloseFrame(CFrameWnd* pFrame) {}
     virtual void DeleteContents() {}
     virtual void Serialize(CArchive& ar) {}
 

@@ -81,6 +81,16 @@ convert -size 32x32 xc:none -fill '#2050a0' -stroke '#102040' -draw 'roundrectan
   -fill '#f0c030' -stroke none -draw 'polygon 6,25 12,13 17,19 24,7 27,25' -fill white -draw 'rectangle 5,25 27,27' icone131.png
 convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
   -fill '#2050a0' -stroke none -draw 'rectangle 9,20 12,27' -draw 'rectangle 14,14 17,27' -draw 'rectangle 19,10 22,27' icone176.png
+# Icons of a report window: 193 rich text, 201 plain text, 194 Write.
+convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
+  -fill '#2050a0' -stroke none -draw 'rectangle 9,8 18,10' -fill '#c02020' -draw 'rectangle 9,13 23,15' \
+  -fill '#2050a0' -draw 'rectangle 9,18 23,20' -fill '#208020' -draw 'rectangle 9,23 20,25' icone193.png
+convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
+  -fill '#606060' -stroke none -draw 'rectangle 9,8 18,9' -draw 'rectangle 9,13 23,14' \
+  -draw 'rectangle 9,18 23,19' -draw 'rectangle 9,23 20,24' icone201.png
+convert -size 32x32 xc:none -fill white -stroke '#404040' -draw 'polygon 6,2 20,2 26,8 26,30 6,30' \
+  -fill none -stroke '#2050a0' -strokewidth 2 -draw 'polyline 9,10 12,22 15,14 18,22 21,10' \
+  -stroke '#606060' -strokewidth 1 -draw 'line 9,26 23,26' icone194.png
 rm -f tile_*.png
 # No dates in the files, so a new run changes only the pictures that changed.
 mogrify -strip barra*.png icone*.png IDB_*.png
