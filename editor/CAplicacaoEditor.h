@@ -91,6 +91,16 @@ public:
     virtual bool TemAjuda() const { return false; }
     virtual void WinHelp(std::uintptr_t dwData, unsigned nCmd) {}
 
+    // What the report document asks when it opens or makes a report: every report file read
+    // as plain text (the command line's "t"), plain text read as MS-DOS text, the type of
+    // the next new report (TIPO_DOC_*).
+    virtual bool ForcarTexto() const { return false; }
+    int m_bForcarOEM = 0;
+    int m_nTipoNovoDocumento = 0;
+    // The report document's Save As prompt: the name in and out, the title's string id,
+    // the type preselected and then chosen (TIPO_DOC_*). False: cancelled.
+    bool PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo);
+
     int m_bSelecaoPalavra = 1;
     RECT m_rectMargemPagina{1700, 1440, 1700, 1440};
     COpcoesDocumento m_opcoesTexto{0}, m_opcoesRTF{1}, m_opcoesWord{2}, m_opcoesWrite{2}, m_opcoesOutros{0};

@@ -3,7 +3,7 @@
 // own: its menus and stored toolbar layouts use them.
 
 enum : unsigned {
-    // The rich-edit view's character, paragraph, font and object commands.
+    // The rich-edit view's character and paragraph commands.
     ID_BULLET = 32775,
     ID_CHAR_BOLD = 32823,
     ID_CHAR_ITALIC = 32824,
@@ -11,8 +11,6 @@ enum : unsigned {
     ID_PARA_LEFT = 32827,
     ID_PARA_CENTER = 32828,
     ID_PARA_RIGHT = 32829,
-    ID_FORMAT_FONT = 57696,
-    ID_OLE_EDIT_PROPERTIES = 57860,
 
     // The report editor's text colours (the colour menu under the format bar's button).
     ID_COR_PRETO = 32779,

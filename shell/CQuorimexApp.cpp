@@ -453,27 +453,6 @@ void CQuorimexApp::OnConfigurarImpressora() {
     if (impressao::atual().ConfigurarImpressora(impressao::Impressora())) NotificarMudancaImpressora(false);
 }
 
-bool CQuorimexApp::PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo) {
-    (void)nFlagsExtras; // hide-read-only, overwrite question, path-must-exist: the dialog's own
-    ProcurarConversores();
-    int nIndice = ObterIndicePorTipo(nTipo == TIPO_DOC_NENHUM ? TIPO_DOC_WORD6 : nTipo, false);
-    if (nIndice < 0) nIndice = ObterIndicePorTipo(TIPO_DOC_WORD6, false);
-    if (nIndice < 0) nIndice = ObterIndicePorTipo(TIPO_DOC_RTF, false);
-    if (nIndice < 0) nIndice = 0;
-    PedidoArquivo p;
-    p.bAbrir = false;
-    p.titulo = CarregarString(nIdTitulo);
-    p.nomeInicial = arquivo.substr(0, 260);
-    p.filtro = ObterFiltrosQt(false);
-    p.extensaoPadrao = ObterExtensaoTipo(ObterTipoPorIndice(nIndice, false));
-    p.nIndiceFiltro = nIndice;
-    auto escolhido = prompts::atual().nomeArquivo(p);
-    if (!escolhido) return false;
-    arquivo = *escolhido;
-    nTipo = ObterTipoPorIndice(p.nIndiceFiltro, false);
-    return true;
-}
-
 bool CQuorimexApp::PreTranslateMessage(QEvent* pEvento) {
     if (pEvento->type() == QEvent::Paint) return false;
     return CJanelaAbertura::PreTranslateAppMessage(pEvento);

@@ -49,8 +49,7 @@ public:
     bool DocumentoAberto(const std::string& arquivo);
     void RegistrarFormatosClipboard();
 
-    // The report document's Save As prompt (nTipo in/out, TIPO_DOC_*).
-    bool PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo, unsigned nFlagsExtras, int& nTipo);
+    bool ForcarTexto() const override { return m_infoLinhaComando.m_bForcarTexto != 0; }
 
     // The splash window sees every event first; true: it took the event.
     bool PreTranslateMessage(QEvent* pEvento);
@@ -93,8 +92,6 @@ public:
     int m_bMaximizada = 0;
     int m_bWindows4 = 1;
     int m_bIconesGrandes = 0;
-    int m_bForcarOEM = 0;
-    int m_nTipoNovoDocumento = 0;
     CDocTemplate* m_pModeloRelatorio = nullptr;
 
 private:

@@ -20,6 +20,9 @@ public:
     GravacaoSegura& operator=(const GravacaoSegura&) = delete;
 
     bool Aberta() const { return m_fd >= 0; }
+    // The temporary file, for a writer that opens it itself (the save still ends with Concluir,
+    // which flushes the file whoever wrote it).
+    const std::string& Temporario() const { return m_temporario; }
     // False once any write came up short; later writes are ignored.
     bool Escrever(const void* p, std::size_t n);
     // Appends every byte of the open file fdOrigem from nInicio to its end, in bounded
