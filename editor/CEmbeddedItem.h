@@ -2,6 +2,7 @@
 // A range of a report's text as one item: what a copy of report text carries as the report's
 // own object (its RTF, byte for byte) and what measures or draws that text at its size.
 #include "platform/Impressao.h"
+#include "platform/richtext/CRichEditDoc.h"
 
 #include <string>
 
@@ -10,11 +11,11 @@ class CRelatorioView;
 class QMimeData;
 class QPainter;
 
-class CEmbeddedItem {
+class CEmbeddedItem : public CDocItem {
 public:
     // A range of pDoc's text: nFim -1 is the end of the text.
     CEmbeddedItem(CDocument* pDoc, int nInicio, int nFim);
-    ~CEmbeddedItem();
+    ~CEmbeddedItem() override;
 
     // The bytes the item stands for: the RTF of the copied range as the copy holds it (exactly
     // its length; nothing when the copy holds no RTF), or without a copy the whole report.

@@ -35,6 +35,18 @@ rtf::Imagem::Formato FormatoArquivo(const QByteArray& b) {
 constexpr qint64 kMaxBytesImagem = 256LL * 1024 * 1024;
 } // namespace
 
+CRelatorioCntrItem::CRelatorioCntrItem(const rtf::Embutido* pItem) {
+    if (!pItem) return;
+    m_tipo = pItem->tipo == rtf::Embutido::Tipo::Objeto ? Tipo::Objeto : Tipo::Imagem;
+    m_strClasse = pItem->strClasse;
+    m_strFormato = NomeFormato(pItem->imagem.formato);
+    m_nBytes = m_tipo == Tipo::Objeto ? pItem->dadosObjeto.size() : pItem->imagem.dados.size();
+    if (m_tipo == Tipo::Objeto) {
+        m_nLargura = pItem->nLarguraObjeto;
+        m_nAltura = pItem->nAlturaObjeto;
+    }
+}
+
 std::vector<CRelatorioCntrItem> CRelatorioCntrItem::Listar(const CRichEditCtrl& ctrl, long nInicio, long nFim) {
     std::vector<CRelatorioCntrItem> itens;
     const QTextDocument* doc = ctrl.document();
@@ -45,15 +57,10 @@ std::vector<CRelatorioCntrItem> CRelatorioCntrItem::Listar(const CRichEditCtrl& 
             const QTextFragment f = it.fragment();
             richtext::PtrItem item = richtext::ItemDe(f.charFormat());
             if (!item || f.position() < nInicio || f.position() >= nFim) continue;
-            CRelatorioCntrItem c;
+            CRelatorioCntrItem c(&item->dados);
             c.m_nPosicao = f.position();
-            const rtf::Embutido& e = item->dados;
-            c.m_tipo = e.tipo == rtf::Embutido::Tipo::Objeto ? Tipo::Objeto : Tipo::Imagem;
-            c.m_strClasse = e.strClasse;
-            c.m_strFormato = NomeFormato(e.imagem.formato);
             c.m_nLargura = item->LarguraTwips();
             c.m_nAltura = item->AlturaTwips();
-            c.m_nBytes = c.m_tipo == Tipo::Objeto ? e.dadosObjeto.size() : e.imagem.dados.size();
             itens.push_back(std::move(c));
         }
     return itens;

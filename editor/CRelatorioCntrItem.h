@@ -2,14 +2,23 @@
 // An object placed inside a report. There is no object server here: an object is the data it
 // was read with and its result picture, both carried by the rich-text control, drawn at its
 // size and written back exactly as read. This class is what the report's commands see of one.
+#include "platform/richtext/CRichEditDoc.h"
+
 #include <string>
 #include <vector>
 
 class CRichEditCtrl;
+namespace rtf {
+struct Embutido;
+}
 
-class CRelatorioCntrItem {
+class CRelatorioCntrItem : public CRichEditCntrItem {
 public:
     enum class Tipo { Imagem, Objeto };
+
+    CRelatorioCntrItem() = default;
+    // The item of an embedded picture or object as the text holds it (none: an empty item).
+    explicit CRelatorioCntrItem(const rtf::Embutido* pItem);
 
     // The objects in the characters nInicio to nFim (-1: the end), in text order.
     static std::vector<CRelatorioCntrItem> Listar(const CRichEditCtrl& ctrl, long nInicio = 0, long nFim = -1);

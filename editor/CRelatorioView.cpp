@@ -7,13 +7,14 @@
 #include "editor/CConfigurarPaginaDlg.h"
 #include "editor/CMenuCores.h"
 #include "editor/CParagrafoDlg.h"
-#include "editor/CRelatorioDoc.h"
+#include "editor/CEmbeddedItem.h"
 #include "editor/CTabulacaoDlg.h"
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "platform/core/Cp1252.h"
 #include "platform/Impressao.h"
+#include "platform/richtext/CRichEditDoc.h"
 #include "resources/Recursos.h"
 #include "resources/Strings.h"
 #include "resources/ids.h"
@@ -32,6 +33,7 @@
 #include <ctime>
 
 const char* const CRelatorioView::kFormatoObjetoProprio = "application/x-quorimex-relatorio";
+const char* const CRelatorioView::kFormatoTextoObjetos = "application/x-qt-windows-mime;value=\"RichEdit Text and Objects\"";
 
 namespace {
 constexpr unsigned kBarraFormatacao = 32839;
@@ -62,7 +64,6 @@ CHARFORMAT FormatoPadrao(unsigned nIdFace) {
 CRelatorioView::CRelatorioView() {
     m_bSyncCharFormat = true;
     m_bSyncParaFormat = true;
-    m_nPasteType = 0;
     if (CAplicacaoEditor* app = CAplicacaoEditor::Atual()) DefinirMargens(app->m_rectMargemPagina);
 
     MapaDe(this)
@@ -80,10 +81,10 @@ CRelatorioView::CRelatorioView() {
         .NotificacaoDados(NM_KILLFOCUS, kBarraFormatacao, &CRelatorioView::OnPerdaFocoBarra)
         .NotificacaoDados(NM_RETURN, kBarraFormatacao, &CRelatorioView::OnRetornoBarra);
     for (unsigned nId : {ID_RELATORIO_CONFIGURAR_PAGINA, ID_INSERIR_DATA_HORA, ID_FORMATAR_PARAGRAFO,
-                         ID_FORMATAR_TABULACAO, unsigned(ID_FILE_PRINT), unsigned(ID_FILE_PRINT_DIRECT),
-                         unsigned(ID_FILE_PRINT_PREVIEW)})
+                         ID_FORMATAR_TABULACAO})
         MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
-    MapaDe(this).Atualizar(CMenuCores::kPrimeiro, [](CCmdUI* ui) { ui->Enable(true); });
+    for (unsigned nId = CMenuCores::kPrimeiro; nId <= CMenuCores::kUltimo; ++nId)
+        MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
 
     // Creation: the printer-change notice, word selection, the default formats.
     if (CAplicacaoEditor* app = CAplicacaoEditor::Atual()) {
@@ -95,18 +96,12 @@ CRelatorioView::CRelatorioView() {
     m_cfPadraoRich = FormatoPadrao(IDS_FONTE_RICO);
     GetRichEditCtrl().GetParaFormat(m_pfPadrao);
     m_pfPadrao.cTabCount = 0;
-
-    CRichEditCtrl& ctrl = GetRichEditCtrl();
-    QObject::connect(&ctrl, &CRichEditCtrl::Change, this, [this] { AgendarAtualizacaoItens(); });
-    ctrl.installEventFilter(this);
-    ctrl.viewport()->installEventFilter(this);
 }
 
 CRelatorioView::~CRelatorioView() {
     if (CAplicacaoEditor* app = CAplicacaoEditor::Atual()) app->RemoverJanelaImpressora(this);
 }
 
-CRelatorioDoc* CRelatorioView::GetDocument() const { return dynamic_cast<CRelatorioDoc*>(CView::GetDocument()); }
 
 // ------------------------------------------------------------------ formats
 
@@ -127,7 +122,8 @@ void CRelatorioView::AplicarFormatacaoPadrao(bool bTexto) {
 }
 
 bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
-    return a.dwMask == b.dwMask && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
+    // The character set is not compared, nor whether the control reports it uniform.
+    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
            a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
 }
@@ -230,8 +226,10 @@ void CRelatorioView::OnInitialUpdate() {
 
 void CRelatorioView::DeleteContents() {
     CRichEditView::DeleteContents();
-    const CRelatorioDoc* doc = GetDocument();
-    AplicarFormatacaoPadrao(doc && EhTipoTexto(doc->m_nTipoPendente));
+    // The document makes the type of the file being read current before the framework clears
+    // the view, so its rich-text flag already tells the pending type's kind.
+    const CRichEditDoc* doc = GetDocument();
+    AplicarFormatacaoPadrao(doc && !doc->m_bRTF);
 }
 
 void CRelatorioView::WrapChanged() {
@@ -316,12 +314,21 @@ void CRelatorioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
     CRichEditView::OnBeginPrinting(pDC, pInfo);
 }
 
-void CRelatorioView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
-    // The printable area's top on this device, in its logical units.
+void CRelatorioView::ImprimirCabecalhoRodape(CDC* pDC, CPrintInfo* pInfo) {
+    // The printable area's top: in preview the printer's offset carried to the output's
+    // resolution, when printing the printer's own; in the output's logical units.
     Ponto deslocamento{0, pDC->GetDeviceCaps(PHYSICALOFFSETY)};
+    const bool bPreview = m_bVisualizando || !pInfo || pInfo->m_bPreview;
+    if (bPreview) {
+        QPrinter& impressora = impressao::Impressora();
+        const int nDpiImpressora = std::max(1, impressora.logicalDpiY());
+        const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
+        const QRectF pagina = impressora.pageRect(QPrinter::DevicePixel);
+        const int nTwips = MulDiv(std::int64_t(pagina.top() - papel.top()), 1440, nDpiImpressora);
+        deslocamento.y = MulDiv(nTwips, pDC->GetDeviceCaps(LOGPIXELSY), 1440);
+    }
     pDC->DPtoLP(&deslocamento);
-    CRichEditView::OnPrint(pDC, pInfo);
-    if (m_bVisualizando || (pInfo && pInfo->m_bPreview)) DesenharGuiasMargens(pDC);
+    if (bPreview && m_bVisualizando) DesenharGuiasMargens(pDC);
     if (!EstudoVinculado()) return;
     DesenharCabecalho(pDC, pInfo, deslocamento.y);
 }
@@ -480,9 +487,9 @@ void CRelatorioView::OnTextNotFound(const std::string& texto) {
 
 // ------------------------------------------------------------------ context menu
 
-std::vector<ItemMenu> CRelatorioView::GetContextMenu() const {
+std::vector<ItemMenu> CRelatorioView::GetContextMenu(unsigned) {
+    // No object is ever active in place here, so the menu always opens.
     std::vector<ItemMenu> itens;
-    if (ObjetoAtivoNoLugar()) return itens;
     const Menu* m = recursos::MenuDe(ID_MENU_CONTEXTO);
     if (!m || m->itens.empty()) return itens;
     // The first popup's items, its nested popup kept whole.
@@ -513,40 +520,13 @@ std::vector<ItemMenu> CRelatorioView::GetContextMenu() const {
     return itens;
 }
 
-void CRelatorioView::AbrirMenuContexto(QPoint pControle) {
-    const std::vector<ItemMenu> itens = GetContextMenu();
-    if (itens.empty()) return;
-    const QPoint p = GetRichEditCtrl().viewport()->mapToGlobal(pControle);
-    AbrirMenuPopup(itens, p.x(), p.y(), this);
-}
-
 bool CRelatorioView::eventFilter(QObject* o, QEvent* e) {
     CRichEditCtrl& ctrl = GetRichEditCtrl();
-    switch (e->type()) {
-    case QEvent::KeyPress: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (o == &ctrl && k->key() == Qt::Key_F10 && (k->modifiers() & Qt::ShiftModifier)) {
-            AbrirMenuContexto(ctrl.GetCharPos(ctrl.GetSel().cpMax));
-            return true;
-        }
-        break;
-    }
-    case QEvent::ContextMenu:
-        if (o == ctrl.viewport() || o == &ctrl) {
-            auto* c = static_cast<QContextMenuEvent*>(e);
-            AbrirMenuContexto(o == &ctrl ? ctrl.viewport()->mapFrom(&ctrl, c->pos()) : c->pos());
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        // A click while a format-bar box has the focus only brings the focus back.
-        if (o == ctrl.viewport() && m_bFocoBarraFormatacao) {
-            ctrl.setFocus();
-            m_bFocoBarraFormatacao = 0;
-            return true;
-        }
-        break;
-    default: break;
+    // A click while a format-bar box has the focus only brings the focus back.
+    if (e->type() == QEvent::MouseButtonPress && o == ctrl.viewport() && m_bFocoBarraFormatacao) {
+        ctrl.setFocus();
+        m_bFocoBarraFormatacao = 0;
+        return true;
     }
     return CRichEditView::eventFilter(o, e);
 }
@@ -577,3 +557,34 @@ bool CRelatorioView::ColarObjetoProprio(const QMimeData* pDados) {
         GetRichEditCtrl().StreamIn(SF_RTF | SFF_SELECTION, std::string_view(rtf.constData(), std::size_t(rtf.size())));
     return r != rtf::ResultadoLeitura::Recusado;
 }
+
+QMimeData* CRelatorioView::GetClipboardData(const CHARRANGE& faixa) {
+    CRichEditCtrl& ctrl = GetRichEditCtrl();
+    // One selected object is copied by the control itself.
+    if (faixa.cpMax - faixa.cpMin == 1 && ctrl.GetSelectionType() == SEL_OBJECT) return nullptr;
+    CCmdTarget::BeginWaitCursor();
+    // What the control offers, and the range as the report's own object beside it.
+    auto* dados = new QMimeData;
+    const std::string rtf = ctrl.StreamOut(SF_RTF | SFF_SELECTION);
+    dados->setData("text/rtf", QByteArray(rtf.data(), qsizetype(rtf.size())));
+    dados->setData("application/rtf", QByteArray(rtf.data(), qsizetype(rtf.size())));
+    dados->setText(QString::fromStdString(ctrl.GetSelText()));
+    CEmbeddedItem item(GetDocument(), int(faixa.cpMin), int(faixa.cpMax));
+    item.m_pDadosRich = dados;
+    const std::string proprio = item.Serialize();
+    dados->setData(kFormatoObjetoProprio, QByteArray(proprio.data(), qsizetype(proprio.size())));
+    CCmdTarget::EndWaitCursor();
+    return dados;
+}
+
+bool CRelatorioView::QueryAcceptData(const QMimeData* dados, bool bColar, bool& bFeito) {
+    bFeito = false;
+    // The report's own object, when nothing richer comes with it, is pasted as its text.
+    if (bColar && dados && !dados->hasFormat(kFormatoTextoObjetos) && ColarObjetoProprio(dados)) {
+        bFeito = true;
+        return true;
+    }
+    return CRichEditView::QueryAcceptData(dados, bColar, bFeito);
+}
+
+void CRelatorioView::OnChange() { AgendarAtualizacaoItens(); }

@@ -6,7 +6,7 @@
 // colour commands; the context menu; the format bar's questions; the paste of the report's own
 // objects; printer changes. It is the view the ruler follows.
 #include "editor/CReguaBar.h"
-#include "platform/CRichEditView.h"
+#include "platform/richtext/CRichEditView.h"
 #include "platform/FormatoCaracteres.h"
 
 #include <QPointer>
@@ -15,7 +15,6 @@
 #include <vector>
 
 class CQuorimexDoc;
-class CRelatorioDoc;
 class QMimeData;
 struct ItemMenu;
 
@@ -29,11 +28,11 @@ public:
     };
     // The report's own object on the clipboard: the RTF of the copied range, exactly its bytes.
     static const char* const kFormatoObjetoProprio;
+    // Text and objects of another rich-text control: pasted by the control, never as ours.
+    static const char* const kFormatoTextoObjetos;
 
     CRelatorioView();
     ~CRelatorioView() override;
-
-    CRelatorioDoc* GetDocument() const;
 
     // Both synchronisation flags on; the whole text takes the plain-text (bTexto) or rich
     // defaults and m_pfPadrao; the selection goes to the start; no undo, not modified.
@@ -63,7 +62,7 @@ public:
     void OnDestroy() override;
     bool OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void ImprimirCabecalhoRodape(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CView* pView) override;
     void OnTextNotFound(const std::string& texto) override;
@@ -86,11 +85,12 @@ public:
     void OnPerdaFocoBarra(NMHDR* pNotificacao, long* pResultado);
     void OnRetornoBarra(NMHDR* pNotificacao, long* pResultado);
 
-    // The context menu's items (menu 191's popup as this system shows it); empty while an
-    // object is active in place.
-    std::vector<ItemMenu> GetContextMenu() const;
-    // Opens it at a point of the control's viewport.
-    void AbrirMenuContexto(QPoint pControle);
+    // The context menu's items: menu 191's popup without the pen entries.
+    std::vector<ItemMenu> GetContextMenu(unsigned nTipoSelecao) override;
+    // Clipboard: a copy carries the range as the report's own object too; a paste of one
+    // streams its RTF into the selection.
+    QMimeData* GetClipboardData(const CHARRANGE& faixa) override;
+    bool QueryAcceptData(const QMimeData* dados, bool bColar, bool& bFeito) override;
 
     // The header and page number of a page, as OnPrint draws them (for a live link only).
     void DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetTopo);
@@ -132,6 +132,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void OnChange() override;
 
 private:
     void AtualizarItens();

@@ -13,6 +13,7 @@
 #include "dataentry/CParettoParamDlg.h"
 #include "dataentry/CValorAdotadoDlg.h"
 #include "editor/CConfigurarPaginaDlg.h"
+#include "editor/CRelatorioDoc.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
@@ -308,6 +309,16 @@ CChildFrame::CChildFrame() {
         mapa.Comando(nId, std::function<void()>([this, nId] { OnComando(nId); }));
         mapa.Atualizar(nId, std::function<void(CCmdUI*)>([this](CCmdUI* ui) { OnAtualizarComando(ui); }));
     }
+    // File Send: the study's file, saved first when it never was or has changed, goes to the
+    // desktop's mail program as an attachment; without one the command stays disabled.
+    mapa.Comando(ID_FILE_SEND_MAIL, std::function<void()>([this] {
+        CDocument* d = GetActiveDocument();
+        if (!d || ((d->GetPathName().empty() || d->IsModified()) && !d->DoFileSave())) return;
+        CRelatorioDoc::EnviarArquivoPorEmail(d->GetPathName());
+    }));
+    mapa.Atualizar(ID_FILE_SEND_MAIL, std::function<void(CCmdUI*)>([](CCmdUI* ui) {
+        ui->Enable(!CRelatorioDoc::ProgramaEmail().empty());
+    }));
 }
 
 CChildFrame::~CChildFrame() = default;

@@ -568,6 +568,8 @@ std::string CRichEditCtrl::StreamOut(int nFormato, rtf::Codificacao cod) const {
 // ---- clipboard
 
 QMimeData* CRichEditCtrl::createMimeDataFromSelection() const {
+    if (m_ganchoCopia)
+        if (QMimeData* dados = m_ganchoCopia(GetSel())) return dados;
     auto* m = new QMimeData;
     const QByteArray rtf = QByteArray::fromStdString(StreamOut(SF_RTF | SFF_SELECTION));
     for (const char* f : kFormatosRtf) m->setData(QString::fromLatin1(f), rtf);
@@ -584,6 +586,7 @@ bool CRichEditCtrl::canInsertFromMimeData(const QMimeData* dados) const {
 
 void CRichEditCtrl::insertFromMimeData(const QMimeData* dados) {
     if (!dados || isReadOnly()) return;
+    if (m_ganchoColagem && m_ganchoColagem(dados)) return;
     for (const char* f : kFormatosRtf) {
         if (!dados->hasFormat(QString::fromLatin1(f))) continue;
         const QByteArray rtf = dados->data(QString::fromLatin1(f));

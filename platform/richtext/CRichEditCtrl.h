@@ -31,6 +31,7 @@
 #include <QPalette>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,6 +147,15 @@ public:
     // fit (the text length when all did). Measuring lowers rc.bottom to the last line laid out.
     long FormatRange(FORMATRANGE* pfr, bool bExibir = true);
 
+    // Clipboard hooks of the view around the control: the data of a copy of a range (null:
+    // the control's own), and a paste the view takes itself (true: done, nothing more).
+    using GanchoCopia = std::function<QMimeData*(const CHARRANGE&)>;
+    using GanchoColagem = std::function<bool(const QMimeData*)>;
+    void DefinirGanchosAreaTransferencia(GanchoCopia copiar, GanchoColagem colar) {
+        m_ganchoCopia = std::move(copiar);
+        m_ganchoColagem = std::move(colar);
+    }
+
 signals:
     void SelChange();
     void Change();
@@ -184,4 +194,6 @@ private:
     quint64 m_nRevisao = 0;    // counts content changes, for the cached printing layout
     rtf::Documento m_pagina;   // code page, paper and margins as read, written back with the text
     std::unique_ptr<Impressao> m_pImpressao;
+    GanchoCopia m_ganchoCopia;
+    GanchoColagem m_ganchoColagem;
 };

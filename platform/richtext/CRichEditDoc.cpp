@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 CRichEditDoc::CRichEditDoc() = default;
 CRichEditDoc::~CRichEditDoc() = default;
@@ -43,9 +44,11 @@ bool CRichEditDoc::OnOpenDocument(const std::string& caminho) {
     try {
         CArchive ar(pFile, CArchive::load);
         Serialize(ar);
-        ReleaseFile(pFile, false);
+        // Given back once: a Close that throws has released the file already.
+        CFile* pFeito = std::exchange(pFile, nullptr);
+        ReleaseFile(pFeito, false);
     } catch (const std::exception& e) {
-        ReleaseFile(pFile, true);
+        if (pFile) ReleaseFile(pFile, true);
         DeleteContents();
         ReportSaveLoadException(caminho, &e, false, IDP_FALHA_LER_DOCUMENTO);
         return false;
@@ -64,9 +67,11 @@ bool CRichEditDoc::OnSaveDocument(const std::string& caminho) {
     try {
         CArchive ar(pFile, CArchive::store);
         Serialize(ar);
-        ReleaseFile(pFile, false);
+        // Given back once: a Close that throws has released the file already.
+        CFile* pFeito = std::exchange(pFile, nullptr);
+        ReleaseFile(pFeito, false);
     } catch (const std::exception& e) {
-        ReleaseFile(pFile, true);
+        if (pFile) ReleaseFile(pFile, true);
         ReportSaveLoadException(caminho, &e, true, IDP_FALHA_GRAVAR_DOCUMENTO);
         return false;
     }

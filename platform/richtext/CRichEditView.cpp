@@ -129,6 +129,11 @@ CRichEditView::CRichEditView() : m_pCtrl(new CRichEditCtrl(this)) {
     m_pCtrl->setContextMenuPolicy(Qt::NoContextMenu);
     QObject::connect(m_pCtrl, &CRichEditCtrl::Change, m_pCtrl, [this] { OnChange(); });
     QObject::connect(m_pCtrl, &CRichEditCtrl::SelChange, m_pCtrl, [this] { OnSelChange(); });
+    m_pCtrl->DefinirGanchosAreaTransferencia([this](const CHARRANGE& faixa) { return GetClipboardData(faixa); },
+                                             [this](const QMimeData* dados) {
+                                                 bool bFeito = false;
+                                                 return !QueryAcceptData(dados, true, bFeito) || bFeito;
+                                             });
 
     auto efeito = [this](unsigned id, std::uint32_t mask) {
         MapaDe(this)

@@ -64,7 +64,7 @@ Menu Menu191() {
                 {I::Item, ID_EDIT_PASTE, "&Paste"},
                 {I::Separador},
                 {I::Item, ID_FORMAT_FONT, "&Font..."},
-                {I::Item, ID_FORMATAR_MARCADOR, "&Bullet Style"},
+                {I::Item, ID_BULLET, "&Bullet Style"},
                 {I::Item, ID_FORMATAR_PARAGRAFO, "P&aragraph..."},
                 {I::Separador},
                 {I::Item, ID_OLE_EDIT_PROPERTIES, "Object P&roperties"},

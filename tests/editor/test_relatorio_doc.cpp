@@ -137,8 +137,8 @@ const Caso kCasos[] = {
     {"word6", TIPO_DOC_WORD6, true, {}, nullptr, nullptr, true, TIPO_DOC_WORD6, TIPO_DOC_WORD6},
     {"word6_do_word_salvar", TIPO_DOC_WORD6_EXTERNO, false, {{IDP_DOCUMENTO_WORD6, 0}}, nullptr, nullptr, true,
      TIPO_DOC_WORD6, TIPO_DOC_WORD6},
-    {"word6_do_word_salvar_como", TIPO_DOC_WORD6_EXTERNO, false, {{IDP_DOCUMENTO_WORD6, 1}}, "copia.rtf",
-     "relatorio.doc", true, TIPO_DOC_RTF, TIPO_DOC_RTF},
+    {"word6_do_word_salvar_como", TIPO_DOC_WORD6_EXTERNO, false, {{IDP_DOCUMENTO_WORD6, 1}}, "copia.doc",
+     "relatorio.doc", true, TIPO_DOC_WORD6, TIPO_DOC_WORD6},
     {"word6_do_word_cancelar", TIPO_DOC_WORD6_EXTERNO, false, {{IDP_DOCUMENTO_WORD6, 2}}, nullptr, nullptr, false,
      TIPO_DOC_WORD6_EXTERNO, -1},
     {"write_outro_formato", TIPO_DOC_WRITE, false, {{IDP_SALVAR_OUTRO_FORMATO, IDYES}}, "de_write.doc",
@@ -196,6 +196,7 @@ TEST_P(SalvarReabrir, AsksWhatTheTypeNeedsAndReadsBackWhatItWrote) {
     r.doc->SetModifiedFlag(true);
 
     bool bSalvo;
+    const std::string titulo = r.doc->GetTitle();
     {
         PromptsRoteirizados p;
         for (const auto& q : c.perguntas) p.EsperarMensagem(q.nId, q.nResposta);
@@ -209,7 +210,7 @@ TEST_P(SalvarReabrir, AsksWhatTheTypeNeedsAndReadsBackWhatItWrote) {
         if (!c.perguntas.empty() && c.perguntas[0].nId == 0) {
             // Message 118 names the document in its text and offers the three formats.
             ASSERT_FALSE(p.m_mensagens.empty());
-            EXPECT_NE(p.m_mensagens[0].texto.find(r.doc->GetTitle()), std::string::npos);
+            EXPECT_NE(p.m_mensagens[0].texto.find(titulo), std::string::npos);
             EXPECT_EQ(p.m_mensagens[0].botoes.size(), 4u);
         }
     }
@@ -227,7 +228,7 @@ TEST_P(SalvarReabrir, AsksWhatTheTypeNeedsAndReadsBackWhatItWrote) {
         EXPECT_EQ(Ler(salvo), original); // back in code page 850
     }
     EXPECT_TRUE(Sobras(m_pasta.caminho(), {"relatorio.rtf", "relatorio.txt", "relatorio.doc", "relatorio.wri",
-                                           "novo.rtf", "novo.doc", "copia.rtf", "de_write.doc"})
+                                           "novo.rtf", "novo.doc", "copia.doc", "de_write.doc"})
                     .empty());
 
     // Read back: the text, and the bold where the type keeps formatting.
