@@ -8,6 +8,7 @@
 #include "editor/CMenuCores.h"
 #include "editor/CParagrafoDlg.h"
 #include "editor/CEmbeddedItem.h"
+#include "editor/CRelatorioCntrItem.h"
 #include "editor/CTabulacaoDlg.h"
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 const char* const CRelatorioView::kFormatoObjetoProprio = "application/x-quorimex-relatorio";
 const char* const CRelatorioView::kFormatoTextoObjetos = "application/x-qt-windows-mime;value=\"RichEdit Text and Objects\"";
@@ -71,6 +73,7 @@ CRelatorioView::CRelatorioView() {
         .Comando(ID_INSERIR_DATA_HORA, &CRelatorioView::OnInserirDataHora)
         .Comando(ID_FORMATAR_PARAGRAFO, &CRelatorioView::OnFormatarParagrafo)
         .Comando(ID_FORMATAR_TABULACAO, &CRelatorioView::OnFormatarTabulacao)
+        .Comando(ID_OLE_INSERT_NEW, &CRelatorioView::OnInserirObjeto)
         .ComandoFaixa(CMenuCores::kPrimeiro, CMenuCores::kUltimo, &CRelatorioView::OnCor)
         .Comando(ID_FILE_PRINT, &CRelatorioView::OnArquivoImprimir)
         .Comando(ID_FILE_PRINT_DIRECT, &CRelatorioView::OnArquivoImprimirDireto)
@@ -81,7 +84,7 @@ CRelatorioView::CRelatorioView() {
         .NotificacaoDados(NM_KILLFOCUS, kBarraFormatacao, &CRelatorioView::OnPerdaFocoBarra)
         .NotificacaoDados(NM_RETURN, kBarraFormatacao, &CRelatorioView::OnRetornoBarra);
     for (unsigned nId : {ID_RELATORIO_CONFIGURAR_PAGINA, ID_INSERIR_DATA_HORA, ID_FORMATAR_PARAGRAFO,
-                         ID_FORMATAR_TABULACAO})
+                         ID_FORMATAR_TABULACAO, ID_OLE_INSERT_NEW})
         MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
     for (unsigned nId = CMenuCores::kPrimeiro; nId <= CMenuCores::kUltimo; ++nId)
         MapaDe(this).Atualizar(nId, [](CCmdUI* ui) { ui->Enable(true); });
@@ -122,7 +125,8 @@ void CRelatorioView::AplicarFormatacaoPadrao(bool bTexto) {
 }
 
 bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
-    // The character set is not compared, nor whether the control reports it uniform.
+    // The character set is not compared, and neither is its bit of the mask: the control
+    // always reports it, the defaults never set it.
     return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
            a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
@@ -475,6 +479,18 @@ void CRelatorioView::OnFormatarTabulacao() {
     GetRichEditCtrl().GetParaFormat(pf);
     CTabulacaoDlg dlg(pf, this);
     if (dlg.DoModal() == IDOK) GetRichEditCtrl().SetParaFormat(dlg.m_pf);
+}
+
+void CRelatorioView::OnInserirObjeto() {
+    // No object server here: an inserted object is a picture file, kept as its bytes.
+    PedidoArquivo pedido;
+    pedido.bAbrir = true;
+    pedido.titulo = "Inserir Objeto";
+    pedido.filtro = "Imagens (*.png *.jpg *.jpeg *.bmp)";
+    const std::optional<std::string> caminho = prompts::atual().nomeArquivo(pedido);
+    if (!caminho) return;
+    if (!CRelatorioCntrItem::InserirImagem(GetRichEditCtrl(), *caminho))
+        AfxMessageBox("Não foi possível inserir a imagem " + *caminho + ".", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CRelatorioView::OnCor(unsigned nId) { OnColorPick(CMenuCores::GetColor(nId)); }

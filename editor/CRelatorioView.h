@@ -75,6 +75,8 @@ public:
     void OnInserirDataHora();
     void OnFormatarParagrafo();
     void OnFormatarTabulacao();
+    // Inserir › Objeto: a picture file (PNG, JPEG or BMP) at the selection.
+    void OnInserirObjeto();
     void OnCor(unsigned nId);
     void OnPrinterChanged();
 

@@ -9,6 +9,7 @@
 #include "platform/core/Cp1252.h"
 #include "resources/ids.h"
 #include "support/ExecucaoRoteirizada.h"
+#include "support/PaginaRoteirizada.h"
 #include "support/PromptsRoteirizados.h"
 
 #include <QCheckBox>
@@ -22,26 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers the page-setup dialog: records the margins it was given and answers as told.
-class PaginaRoteirizada : public ServicoImpressao {
-public:
-    PaginaRoteirizada() : m_pAnterior(impressao::instalar(this)) {}
-    ~PaginaRoteirizada() override { impressao::instalar(m_pAnterior); }
-    RespostaPagina ConfigurarPagina(QPrinter&, Retangulo& margens, bool bMilimetros) override {
-        m_dadas.push_back(margens);
-        m_bMilimetros = bMilimetros;
-        if (m_resposta == RespostaPagina::Ok && m_novas) margens = *m_novas;
-        return m_resposta;
-    }
-    RespostaPagina m_resposta = RespostaPagina::Ok;
-    std::optional<Retangulo> m_novas;
-    std::vector<Retangulo> m_dadas;
-    bool m_bMilimetros = false;
-
-private:
-    ServicoImpressao* m_pAnterior;
-};
 
 struct ConfigurarPagina : ::testing::Test {
     AplicacaoTeste app{1};
