@@ -25,6 +25,8 @@ enum : unsigned {
     IDP_PROCURA_FINALIZADA = 199,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
+    IDR_RELATORIO = 259,           // the report template: menu, icon, document string
+    IDR_RELATORIO_CONTAINER = 192, // the menu while an object is active in place
     IDP_MODELO_PROTEGIDO = 139,
 
     // Report document types: save-dialog name, open-dialog name, pattern, document name.

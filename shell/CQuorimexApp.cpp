@@ -1,5 +1,8 @@
 #include "shell/CQuorimexApp.h"
 
+#include "editor/CDocChildFrame.h"
+#include "editor/CRelatorioDoc.h"
+#include "editor/CRelatorioView.h"
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
@@ -334,8 +337,12 @@ bool CQuorimexApp::InitInstance() {
     AddDocTemplate(new CMultiDocTemplate(IDR_ESTUDO, RUNTIME_CLASS(CQuorimexDoc),
                                          g.pFrameEstudo ? g.pFrameEstudo : RUNTIME_CLASS(CMDIChildWnd),
                                          g.pViewEstudo ? g.pViewEstudo : RUNTIME_CLASS(CView)));
-    // 14. The report template comes with the report document and its windows.
-    m_pModeloRelatorio = nullptr;
+    // 14. The report template, with the menu of an object active in place.
+    auto* pModeloRelatorio = new CMultiDocTemplate(IDR_RELATORIO, RUNTIME_CLASS(CRelatorioDoc),
+                                                   RUNTIME_CLASS(CDocChildFrame), RUNTIME_CLASS(CRelatorioView));
+    pModeloRelatorio->SetContainerInfo(IDR_RELATORIO_CONTAINER);
+    m_pModeloRelatorio = pModeloRelatorio;
+    AddDocTemplate(pModeloRelatorio);
 
     // 15. The main frame.
     auto* pFrame = new CMainFrame;

@@ -79,7 +79,7 @@ struct BalancoProduto {
 
 // The same rows in memory: the blocks on the record File New wrote, the mass balance with the
 // yield and capacity its window shows, every row included.
-void MontarReferencia(EstudoTeste& e, const RegistroEstudo& novo, const std::vector<const Bloco*>& blocos,
+inline void MontarReferencia(EstudoTeste& e, const RegistroEstudo& novo, const std::vector<const Bloco*>& blocos,
                       const std::vector<BalancoProduto>& balanco) {
     *e.Doc().m_pEstudo = novo;
     RegistroEstudo& r = e.Estudo();
