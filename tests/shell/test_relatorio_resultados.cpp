@@ -457,7 +457,9 @@ TEST_F(RelatorioResultados, CapturaDaJanelaDoRelatorio) {
     if (pasta.isEmpty()) GTEST_SKIP() << "QRX_CAPTURAS not set";
     AbrirEstudoCalculado(true);
     if (HasFatalFailure()) return;
+    // The size of the screen the pictures are taken on, with or without a window manager.
     Principal()->showMaximized();
+    Principal()->setGeometry(0, 0, 1280, 900);
     CRelatorioDoc* d = Resultados();
     ASSERT_NE(d, nullptr);
     Controle(*d).SetSel(0, 0);
