@@ -5,11 +5,9 @@
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "model/EstudoTeste.h"
-#include "platform/Perfil.h"
 #include "platform/richtext/CRichEditCtrl.h"
 #include "shell/CChildFrame.h"
-#include "shell/CJanelaAbertura.h"
-#include "shell/CQuorimexApp.h"
+#include "shell/ProgramaEmExecucao.h"
 #include "support/PastaTemporaria.h"
 
 #include <QApplication>
@@ -31,28 +29,12 @@ class Programa {
 public:
     Programa() {
         QStandardPaths::setTestModeEnabled(true);
-        perfil::Abrir("Quorimex Software", "Quorimex");
-        perfil::Configuracao().clear();
-        CQuorimexApp::ganchos() = {};
-        LigarJanelasEstudo();
-        m_pApp = std::make_unique<CQuorimexApp>();
-        m_pApp->DefinirLinhaComando({"/t"});
-        m_bIniciado = m_pApp->InitInstance();
-        if (CJanelaAbertura* a = CJanelaAbertura::Atual()) a->Esconder();
+        m_pApp = IniciarPrograma();
         g_strConversorWord6 = QRX_MODULO_WORD6;
         ReiniciarTiposDocumento();
-        QApplication::processEvents();
     }
-    ~Programa() {
-        for (auto& t : m_pApp->Templates())
-            for (CDocument* d : t->GetDocuments()) d->SetModifiedFlag(false);
-        if (CWnd* w = m_pApp->m_pMainWnd) w->DestroyWindow();
-        m_pApp->ExitInstance();
-        QApplication::processEvents();
-        m_pApp.reset();
-        CQuorimexApp::ganchos() = {};
-    }
-    bool Iniciado() const { return m_bIniciado; }
+    ~Programa() { EncerrarPrograma(m_pApp); }
+    bool Iniciado() const { return m_pApp != nullptr; }
     CQuorimexApp& App() { return *m_pApp; }
     static void Fechar(CDocument* d) {
         d->SetModifiedFlag(false);
@@ -62,7 +44,6 @@ public:
 
 private:
     std::unique_ptr<CQuorimexApp> m_pApp;
-    bool m_bIniciado = false;
 };
 
 // A study with its values as the calculation leaves them, on disk.

@@ -72,7 +72,7 @@ protected:
         m_pApp->m_infoLinhaComando.m_bForcarTexto = 0;
     }
     void TearDown() override {
-        m_pApp->m_bForcarOEM = 0;
+        if (m_pApp) m_pApp->m_bForcarOEM = 0;
         EstudoCompleto::TearDown();
     }
 
