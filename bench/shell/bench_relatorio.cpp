@@ -104,7 +104,7 @@ std::string Relatorio200Paginas(Programa& p, PastaTemporaria& pasta, bool bWord6
     auto* d = dynamic_cast<CRelatorioDoc*>(p.App().OpenDocumentFile(rtf));
     if (!d) return {};
     const std::string doc = pasta / "relatorio200.doc";
-    d->m_nTipoDocumento = TIPO_DOC_WORD6;
+    d->DefinirTipoDocumento(TIPO_DOC_WORD6, true);
     const bool ok = d->OnSaveDocument(doc);
     Programa::Fechar(d);
     return ok ? doc : std::string();
