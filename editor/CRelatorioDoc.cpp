@@ -44,6 +44,7 @@ bool SomenteLeitura(const std::string& caminho) {
 
 CRelatorioDoc::ExecutorEmail& Executor() {
     static CRelatorioDoc::ExecutorEmail f = [](const std::string& programa, const std::vector<std::string>& args) {
+        if (programa.empty()) return false;
         QStringList l;
         for (const std::string& a : args) l << QString::fromStdString(a);
         return QProcess::startDetached(QString::fromStdString(programa), l);
@@ -150,9 +151,8 @@ std::string CRelatorioDoc::ProgramaEmail() {
 }
 
 bool CRelatorioDoc::EnviarArquivoPorEmail(const std::string& caminho) {
-    const std::string programa = ProgramaEmail();
-    if (programa.empty() || caminho.empty()) return false;
-    return Executor()(programa, {"--attach", caminho});
+    if (caminho.empty()) return false;
+    return Executor()(ProgramaEmail(), {"--attach", caminho});
 }
 
 void CRelatorioDoc::OnUpdateArquivoEnviar(CCmdUI* pCmdUI) { pCmdUI->Enable(!ProgramaEmail().empty()); }
@@ -386,22 +386,13 @@ bool CRelatorioDoc::DoSave(const std::string& caminho, bool bReplace) {
 // ---------------------------------------------------------------------- failures
 unsigned CRelatorioDoc::PromptCausa(const CFileException& e, bool bGravando) {
     switch (e.m_cause) {
-    case CFileException::fileNotFound:
-    case CFileException::badPath: return IDP_CAMINHO_INVALIDO;
     case CFileException::tooManyOpenFiles: return IDP_MUITOS_ARQUIVOS_ABERTOS;
+    // A write-protected medium (a read-only file system here).
     case CFileException::accessDenied:
-        // A write-protected medium (a read-only file system here).
-        if (e.m_lOsError == EROFS) return IDP_DISCO_PROTEGIDO;
-        return bGravando ? IDP_ACESSO_NEGADO_GRAVAR : IDP_ACESSO_NEGADO_LER;
+        return e.m_lOsError == EROFS ? unsigned(IDP_DISCO_PROTEGIDO) : PromptPadraoCausa(e.m_cause, bGravando);
     case CFileException::directoryFull: return IDP_PASTA_CHEIA;
     case CFileException::sharingViolation: return IDP_DOCUMENTO_EM_USO;
-    case CFileException::diskFull: return IDP_DISCO_CHEIO;
-    case CFileException::genericException:
-    case CFileException::invalidFile:
-    case CFileException::badSeek:
-    case CFileException::hardIO:
-    case CFileException::lockViolation: return bGravando ? IDP_ERRO_GRAVAR_ARQUIVO : IDP_ERRO_LER_ARQUIVO;
-    default: return 0;
+    default: return PromptPadraoCausa(e.m_cause, bGravando);
     }
 }
 

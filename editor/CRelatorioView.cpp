@@ -8,6 +8,7 @@
 #include "editor/CMenuCores.h"
 #include "editor/CParagrafoDlg.h"
 #include "editor/CEmbeddedItem.h"
+#include "editor/CRelatorioDoc.h"
 #include "editor/CRelatorioCntrItem.h"
 #include "editor/CTabulacaoDlg.h"
 #include "editor/TiposDocumento.h"
@@ -127,8 +128,9 @@ void CRelatorioView::AplicarFormatacaoPadrao(bool bTexto) {
 bool CRelatorioView::FormatosIguais(const CHARFORMAT& a, const CHARFORMAT& b) {
     // The character set is not compared, and neither is its bit of the mask: the control
     // always reports it, the defaults never set it.
-    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects && a.yHeight == b.yHeight && a.yOffset == b.yOffset &&
-           a.crTextColor == b.crTextColor && a.bPitchAndFamily == b.bPitchAndFamily &&
+    return (a.dwMask & ~CFM_CHARSET) == (b.dwMask & ~CFM_CHARSET) && a.dwEffects == b.dwEffects &&
+           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.crTextColor == b.crTextColor &&
+           a.bPitchAndFamily == b.bPitchAndFamily &&
            std::strncmp(a.szFaceName, b.szFaceName, sizeof a.szFaceName) == 0;
 }
 
@@ -230,10 +232,11 @@ void CRelatorioView::OnInitialUpdate() {
 
 void CRelatorioView::DeleteContents() {
     CRichEditView::DeleteContents();
-    // The document makes the type of the file being read current before the framework clears
-    // the view, so its rich-text flag already tells the pending type's kind.
-    const CRichEditDoc* doc = GetDocument();
-    AplicarFormatacaoPadrao(doc && !doc->m_bRTF);
+    // A file about to be read starts from its own type's defaults.
+    if (const auto* doc = dynamic_cast<const CRelatorioDoc*>(CView::GetDocument()))
+        AplicarFormatacaoPadrao(EhTipoTexto(doc->m_nTipoPendente));
+    else
+        AplicarFormatacaoPadrao(GetDocument() && !GetDocument()->m_bRTF);
 }
 
 void CRelatorioView::WrapChanged() {
@@ -319,25 +322,16 @@ void CRelatorioView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
 }
 
 void CRelatorioView::ImprimirCabecalhoRodape(CDC* pDC, CPrintInfo* pInfo) {
-    // The printable area's top: in preview the printer's offset carried to the output's
-    // resolution, when printing the printer's own; in the output's logical units.
-    Ponto deslocamento{0, pDC->GetDeviceCaps(PHYSICALOFFSETY)};
-    const bool bPreview = m_bVisualizando || !pInfo || pInfo->m_bPreview;
-    if (bPreview) {
-        QPrinter& impressora = impressao::Impressora();
-        const int nDpiImpressora = std::max(1, impressora.logicalDpiY());
-        const QRectF papel = impressora.paperRect(QPrinter::DevicePixel);
-        const QRectF pagina = impressora.pageRect(QPrinter::DevicePixel);
-        const int nTwips = MulDiv(std::int64_t(pagina.top() - papel.top()), 1440, nDpiImpressora);
-        deslocamento.y = MulDiv(nTwips, pDC->GetDeviceCaps(LOGPIXELSY), 1440);
-    }
-    pDC->DPtoLP(&deslocamento);
-    if (bPreview && m_bVisualizando) DesenharGuiasMargens(pDC);
+    // Preview and print both draw on a printer whose painter starts at the printable area's
+    // corner: page positions (from the paper's corner, like the text's) are moved by it.
+    Ponto origem{pDC->GetDeviceCaps(PHYSICALOFFSETX), pDC->GetDeviceCaps(PHYSICALOFFSETY)};
+    pDC->DPtoLP(&origem);
+    if (m_bVisualizando || (pInfo && pInfo->m_bPreview)) DesenharGuiasMargens(pDC, origem);
     if (!EstudoVinculado()) return;
-    DesenharCabecalho(pDC, pInfo, deslocamento.y);
+    DesenharCabecalho(pDC, pInfo, origem);
 }
 
-void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetTopo) {
+void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, Ponto origem) {
     CQuorimexDoc* d = EstudoVinculado();
     if (!d || !d->m_pEstudo->bCabecalho) return;
     const RegistroEstudo& e = *d->m_pEstudo;
@@ -345,10 +339,11 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     int left = 0, right = 0, top = 0, bottom = 0;
     if (pDC->TemAtributos()) {
         const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
-        left = MulDiv(m_rectMargin.left, dpiX, 1440);
-        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
-        top = nOffsetTopo;
-        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
+        // The box's top is the printable area's.
+        left = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+        right = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+        top = 0;
+        bottom = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
     }
     const int h = m_nAlturaLinha;
     CFont* pAnterior = pDC->SelectObject(&m_fonteNegrito);
@@ -389,22 +384,24 @@ void CRelatorioView::DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetT
     pDC->SelectObject(pAnterior);
 }
 
-void CRelatorioView::DesenharGuiasMargens(CDC* pDC) {
+void CRelatorioView::DesenharGuiasMargens(CDC* pDC, Ponto origem) {
     if (!pDC->TemAtributos()) return;
     const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX), dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     CPen pontilhada(PS_DOT, 1, pDC->GetTextColor());
     CPen* pAnterior = pDC->SelectObject(&pontilhada);
-    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440);
-    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440);
-    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440);
-    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440);
+    const int yTopo = MulDiv(m_rectMargin.top, dpiY, 1440) - origem.y;
+    const int yBase = MulDiv(std::int64_t(m_sizePaper.height()) - m_rectMargin.bottom, dpiY, 1440) - origem.y;
+    const int xEsq = MulDiv(m_rectMargin.left, dpiX, 1440) - origem.x;
+    const int xDir = MulDiv(std::int64_t(m_sizePaper.width()) - m_rectMargin.right, dpiX, 1440) - origem.x;
+    // Across the whole paper, whatever the device's resolution.
+    const int cx = MulDiv(m_sizePaper.width(), dpiX, 1440), cy = MulDiv(m_sizePaper.height(), dpiY, 1440);
     for (int y : {yTopo, yBase}) {
-        pDC->MoveTo(0, y);
-        pDC->LineTo(10000, y);
+        pDC->MoveTo(-origem.x, y);
+        pDC->LineTo(cx - origem.x, y);
     }
     for (int x : {xEsq, xDir}) {
-        pDC->MoveTo(x, 0);
-        pDC->LineTo(x, 10000);
+        pDC->MoveTo(x, -origem.y);
+        pDC->LineTo(x, cy - origem.y);
     }
     pDC->SelectObject(pAnterior);
 }

@@ -94,10 +94,11 @@ public:
     QMimeData* GetClipboardData(const CHARRANGE& faixa) override;
     bool QueryAcceptData(const QMimeData* dados, bool bColar, bool& bFeito) override;
 
-    // The header and page number of a page, as OnPrint draws them (for a live link only).
-    void DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, int nOffsetTopo);
+    // The header and page number of a page (for a live link only); origem: where the device's
+    // printable area starts on the paper, in its logical units.
+    void DesenharCabecalho(CDC* pDC, CPrintInfo* pInfo, Ponto origem);
     // The margin guides of the preview.
-    void DesenharGuiasMargens(CDC* pDC);
+    void DesenharGuiasMargens(CDC* pDC, Ponto origem);
 
     // What the ruler asks.
     void ObterFormatoParagrafo(PARAFORMAT& pf) override;

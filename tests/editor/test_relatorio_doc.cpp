@@ -9,6 +9,7 @@
 #include "editor/TiposDocumento.h"
 #include "platform/core/Cp1252.h"
 #include "resources/ids.h"
+#include "resources/idsComandos.h"
 #include "AplicacaoTeste.h"
 #include "support/PastaTemporaria.h"
 #include "support/PromptsRoteirizados.h"
@@ -454,7 +455,20 @@ TEST_F(RelatorioDoc, CancellingSaveAsRestoresTheType) {
 }
 
 TEST_F(RelatorioDoc, SendingMailsTheFileWithTheDesktopMailProgram) {
-    if (CRelatorioDoc::ProgramaEmail().empty()) GTEST_SKIP() << "xdg-email is not installed";
+    // The command is there exactly when the mail program is.
+    const QByteArray path = qgetenv("PATH");
+    Gravar(m_pasta / "xdg-email", "#!/bin/sh\n");
+    ::chmod((m_pasta / "xdg-email").c_str(), 0755);
+    CCmdUI ui;
+    qputenv("PATH", QByteArray("/nonexistent"));
+    Relatorio r;
+    r.doc->OnCmdMsg(ID_FILE_SEND_MAIL, CN_UPDATE_COMMAND_UI, nullptr, nullptr, &ui);
+    EXPECT_FALSE(ui.m_bEnabled);
+    qputenv("PATH", QByteArray(m_pasta.caminho().c_str()));
+    r.doc->OnCmdMsg(ID_FILE_SEND_MAIL, CN_UPDATE_COMMAND_UI, nullptr, nullptr, &ui);
+    EXPECT_TRUE(ui.m_bEnabled);
+    qputenv("PATH", path);
+
     std::vector<std::string> enviados;
     auto anterior = CRelatorioDoc::InstalarExecutorEmail(
         [&](const std::string&, const std::vector<std::string>& args) {
@@ -463,7 +477,6 @@ TEST_F(RelatorioDoc, SendingMailsTheFileWithTheDesktopMailProgram) {
         });
     const std::string caminho = m_pasta / "laudo.rtf";
     Gravar(caminho, "{\\rtf1 a\\par}");
-    Relatorio r;
     ASSERT_TRUE(r.Abrir(caminho));
     r.doc->OnArquivoEnviar();
     EXPECT_EQ(enviados, (std::vector<std::string>{"--attach", caminho}));

@@ -10,6 +10,7 @@
 #include "platform/richtext/CRichEditDoc.h"
 #include "resources/Recursos.h"
 #include "shell/ResumoEstudo.h"
+#include "support/qt/JanelaRelatorio.h"
 
 #include <QDir>
 #include <QMenu>
@@ -49,13 +50,8 @@ protected:
         r.nCenario = 1;
         r.bCalculado = 1;
         r.dValorReedicao = 2500000.25;
-        m_doc.m_bAutoDelete = false;
-        CCreateContext ctx;
-        ctx.m_pNewViewClass = RUNTIME_CLASS(CRelatorioView);
-        ctx.m_pCurrentDoc = &m_doc;
-        m_pFrame = new CDocChildFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(259, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx));
-        m_pFrame->InitialUpdateFrame(&m_doc, true);
+        m_pFrame = AbrirJanelaRelatorio(m_doc);
+        ASSERT_NE(m_pFrame, nullptr);
         m_pFrame->ActivateFrame();
         m_pView = dynamic_cast<CRelatorioView*>(m_pFrame->GetActiveView());
         ASSERT_NE(m_pView, nullptr);
@@ -67,7 +63,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        m_pFrame->DestroyWindow();
+        if (m_pFrame) m_pFrame->DestroyWindow();
         QCoreApplication::processEvents();
         ProgramaEstudo::TearDown();
     }
@@ -90,6 +86,21 @@ TEST_F(RelatorioJanela, PictureOfTheReportWithItsRulerAndFormatBar) {
     EXPECT_GT(Cores(img), 8);
     Salvar(img, "relatorio.png");
     Salvar(m_pFrame->m_wndRegua.grab().toImage(), "relatorio_regua.png");
+}
+
+TEST_F(RelatorioJanela, ATextReportHidesTheFormatBarAndTheRulerAndARichOneGetsThemBack) {
+    QToolBar* barra = Principal()->Barra(32839);
+    ASSERT_NE(barra, nullptr);
+    m_pFrame->OnEstadoBarras(0, 2);
+    m_pFrame->OnEstadoBarras(1, 5);
+    EXPECT_TRUE(barra->isHidden());
+    EXPECT_TRUE(m_pFrame->m_wndRegua.isHidden());
+    EXPECT_EQ(m_pFrame->IconeAtual(), 201u);
+    m_pFrame->OnEstadoBarras(0, 5);
+    m_pFrame->OnEstadoBarras(1, 2); // Word 6's layout, saved with both shown
+    EXPECT_FALSE(barra->isHidden());
+    EXPECT_FALSE(m_pFrame->m_wndRegua.isHidden());
+    EXPECT_EQ(m_pFrame->IconeAtual(), 193u);
 }
 
 TEST_F(RelatorioJanela, PictureOfTheContextMenu) {

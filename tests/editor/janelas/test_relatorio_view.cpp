@@ -22,6 +22,7 @@
 #include "support/PastaTemporaria.h"
 #include "support/PaginaRoteirizada.h"
 #include "support/PromptsRoteirizados.h"
+#include "support/qt/JanelaRelatorio.h"
 #include "support/qt/JanelasTeste.h"
 
 #include <QFile>
@@ -42,20 +43,15 @@ protected:
         AmbienteEditor::SetUp();
         m_app.DefinirUnidade(1);
         m_ambiente = std::make_unique<Ambiente>();
-        m_doc.m_bAutoDelete = false;
-        CCreateContext ctx;
-        ctx.m_pNewViewClass = RUNTIME_CLASS(CRelatorioView);
-        ctx.m_pCurrentDoc = &m_doc;
-        m_pFrame = new CDocChildFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(259, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &ctx));
-        m_pFrame->InitialUpdateFrame(&m_doc, true);
+        m_pFrame = AbrirJanelaRelatorio(m_doc);
+        ASSERT_NE(m_pFrame, nullptr);
         m_pView = dynamic_cast<CRelatorioView*>(m_pFrame->GetActiveView());
         ASSERT_NE(m_pView, nullptr);
         m_pView->resize(700, 500);
     }
     void TearDown() override {
         if (m_pFrameEstudo) m_pFrameEstudo->DestroyWindow();
-        m_pFrame->DestroyWindow();
+        if (m_pFrame) m_pFrame->DestroyWindow();
         Ambiente::Esvaziar();
         m_ambiente.reset();
         AmbienteEditor::TearDown();
@@ -399,6 +395,20 @@ TEST_F(RelatorioImpresso, EstudoFechadoAntesDoRelatorioImprimeSemCabecalho) {
     EXPECT_EQ(texto.find("Avaliação da Fábrica"), std::string::npos);
 }
 
+TEST_F(RelatorioImpresso, VisualizacaoComCabecalhoEGuias) {
+    Vincular();
+    m_estudo.Estudo().bCabecalho = 1;
+    Texto(3);
+    ImpressaoPdfTeste pdf(m_pasta / "previa.pdf");
+    ImpressaoInstalada instalada(&pdf);
+    m_pView->OnCommand(ID_FILE_PRINT_PREVIEW);
+    EXPECT_FALSE(m_pView->m_bVisualizando); // the preview is over
+    const std::string texto = Executar("pdftotext -layout '" + pdf.m_pdf + ".previa.pdf' -");
+    EXPECT_TRUE(EmOrdem(texto, {"Avaliação da Fábrica", "Laudo técnico", "Linha do relatorio 2"})) << texto;
+    if (const QByteArray pasta = qgetenv("QRX_CAPTURAS"); !pasta.isEmpty())
+        Executar("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.m_pdf + ".previa.pdf' '" + pasta.toStdString() + "/relatorio_previa'");
+}
+
 // ------------------------------------------------------------------ frame
 
 TEST_F(Relatorio, ReguaSegueAView) {
@@ -491,6 +501,13 @@ TEST_F(Relatorio, ImagemInseridaListadaEGuardadaByteAByte) {
     EXPECT_EQ(itens[0].Descricao(), "Imagem PNG");
     EXPECT_EQ(itens[0].m_nPosicao, 6);
 
+    // One selected object is copied by the control itself.
+    Ctrl().SetSel(6, 7);
+    EXPECT_EQ(m_pView->GetClipboardData(Ctrl().GetSel()), nullptr);
+    Ctrl().SetSel(0, 7);
+    std::unique_ptr<QMimeData> dados(m_pView->GetClipboardData(Ctrl().GetSel()));
+    EXPECT_TRUE(dados && dados->hasFormat(CRelatorioView::kFormatoObjetoProprio));
+
     // Through RTF and back, the picture's bytes are the file's.
     const std::string rtf = Ctrl().StreamOut(SF_RTF);
     CRichEditCtrl outro;
@@ -510,6 +527,7 @@ TEST_F(Relatorio, ImagemInseridaListadaEGuardadaByteAByte) {
     ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     t.write("just text");
     t.close();
+    Ctrl().SetSel(Ctrl().GetTextLength(), Ctrl().GetTextLength());
     prompts.EsperarArquivo(txt).EsperarMensagem(0);
     m_pView->OnCommand(ID_OLE_INSERT_NEW);
     EXPECT_EQ(CRelatorioCntrItem::Listar(Ctrl()).size(), 1u);
