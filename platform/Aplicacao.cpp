@@ -240,18 +240,19 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& caminho) {
                 }
             return d;
         }
-    // The template whose extension the file has, else the first.
-    CDocTemplate* escolhido = m_templates.front().get();
+    CDocTemplate* escolhido = ModeloParaArquivo(caminho);
+    return escolhido ? escolhido->OpenDocumentFile(caminho) : nullptr;
+}
+
+CDocTemplate* CWinApp::ModeloParaArquivo(const std::string& caminho) {
+    if (m_templates.empty()) return nullptr;
     std::string ext = std::filesystem::path(caminho).extension().string();
     for (auto& t : m_templates) {
         std::string e;
         t->GetDocString(e, CDocument::filterExt);
-        if (!e.empty() && !ext.empty() && strcasecmp(e.c_str(), ext.c_str()) == 0) {
-            escolhido = t.get();
-            break;
-        }
+        if (!e.empty() && !ext.empty() && strcasecmp(e.c_str(), ext.c_str()) == 0) return t.get();
     }
-    return escolhido->OpenDocumentFile(caminho);
+    return m_templates.front().get();
 }
 
 bool CWinApp::SaveAllModified() {

@@ -85,6 +85,9 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate); // takes it
     const std::vector<std::unique_ptr<CDocTemplate>>& Templates() const { return m_templates; }
     virtual CDocument* OpenDocumentFile(const std::string& caminho);
+    // The template that opens a file not open yet: the one whose extension it has, else the
+    // first. A program with several kinds of document that share extensions decides here.
+    virtual CDocTemplate* ModeloParaArquivo(const std::string& caminho);
     bool SaveAllModified();
     void CloseAllDocuments(bool bEndSession);
 

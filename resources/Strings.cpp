@@ -76,6 +76,8 @@ constexpr Entrada kTabela[] = {
     {IDS_DICAS_INEXISTENTE, "Arquivo de dicas inexistente"},
     {IDS_DICAS_ILEGIVEIS, "Não foi possível ler as dicas do dia"},
     {IDS_MENU_AJUDA, "&Ajuda"},
+    // The report template: no filter of its own (File Open lists the report types).
+    {IDR_RELATORIO, "\nRelatório\nRelatório\n\n\nQuorimex.Relatorio\nRelatório do Quorimex"},
     {IDS_TITULO1_PADRAO, "Quorimex - Sistema de Avaliações Econômicas"},
     {IDS_TITULO2_PADRAO, "Avaliações de Equipamentos Industriais"},
     {IDP_MAXIMO_DADOS, "Número máximo de dados extrapolado!"},
@@ -84,6 +86,7 @@ constexpr Entrada kTabela[] = {
     {IDP_MATERIA_PRIMA_NECESSARIA, "É necessário definir pelo menos uma metéria prima!"},
     {IDP_INSUMO_NECESSARIO, "É necessário definir pelo menos um insumo!"},
     {IDP_SALVAR_ALTERACOES, "Deseja salvar as alterações?"},
+    {IDP_CRIAR_RELATORIO, "Não foi possível criar o relatório !"},
     {IDS_DESCRICAO_ESTUDO_INDUSTRIAL, "Avaliação Econômica de Empreendimentos Industriais, Cooperativas, AgroIndústrias, etc."},
     {IDS_ESTUDO_INDUSTRIAL, "Avaliação de Empreendimentos Industriais"},
     {IDP_FORMATO_INVALIDO, "Formato de Arquivo Inválido!"},

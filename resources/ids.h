@@ -25,6 +25,8 @@ enum : unsigned {
     IDP_PROCURA_FINALIZADA = 199,
     IDR_MAINFRAME = 131,
     IDR_ESTUDO = 176,
+    IDR_RELATORIO = 259,           // the report template: menu, icon, document string
+    IDR_RELATORIO_CONTAINER = 192, // the menu while an object is active in place
     IDP_MODELO_PROTEGIDO = 139,
 
     // Report document types: save-dialog name, open-dialog name, pattern, document name.
@@ -81,6 +83,7 @@ enum : unsigned {
     IDP_MATERIA_PRIMA_NECESSARIA = 267,
     IDP_INSUMO_NECESSARIO = 268,
     IDP_SALVAR_ALTERACOES = 269,
+    IDP_CRIAR_RELATORIO = 270,
     // The kinds of study File New offers: description and list text.
     IDS_DESCRICAO_ESTUDO_INDUSTRIAL = 271,
     IDS_ESTUDO_INDUSTRIAL = 281,

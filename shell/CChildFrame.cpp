@@ -14,6 +14,8 @@
 #include "dataentry/CValorAdotadoDlg.h"
 #include "editor/CConfigurarPaginaDlg.h"
 #include "editor/CRelatorioDoc.h"
+#include "editor/CRelatorioView.h"
+#include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
 #include "model/RegistroEstudo.h"
 #include "results/CAvaliacaoView.h"
@@ -36,6 +38,7 @@
 #include "shell/CNovoEstudoDlg.h"
 #include "shell/CPropriedadesDlg.h"
 #include "shell/CQuorimexApp.h"
+#include "shell/ResumoEstudo.h"
 
 #include <QMdiSubWindow>
 
@@ -137,9 +140,7 @@ Comando Modal(unsigned nId, bool bFechar, Acao acao, std::array<Guarda, 2> guard
     return c;
 }
 
-// Waiting for their windows: the result views, the chart gallery, the
-// reference dialogs and the summary report. Each becomes available by giving its row the
-// view class (RUNTIME_CLASS) or the dialog runner (CChildFrame::Dialogo<T>) below.
+// The result views and the chart gallery, by their view classes.
 const CRuntimeClass* const kCCapProcessarView = RUNTIME_CLASS(CCapProcessarView);
 const CRuntimeClass* const kCReceitasView = RUNTIME_CLASS(CReceitasView);
 const CRuntimeClass* const kCParettoRView = RUNTIME_CLASS(CParettoRView);
@@ -150,7 +151,6 @@ const CRuntimeClass* const kCDepreciacaoContabil = RUNTIME_CLASS(CDepreciacaoCon
 const CRuntimeClass* const kCFluxoView = RUNTIME_CLASS(CFluxoView);
 const CRuntimeClass* const kCAvaliacaoView = RUNTIME_CLASS(CAvaliacaoView);
 const CRuntimeClass* const kCGaleriaGraficos = RUNTIME_CLASS(CGaleriaGraficos);
-const Acao kAguardando; // a dialog that does not exist yet
 
 std::vector<Comando> MontarTabela() {
     using D = CQuorimexDoc;
@@ -238,7 +238,7 @@ std::vector<Comando> MontarTabela() {
         Janela(ID_AVALIACAO_RESULTADOS, &D::m_pFrameAvaliacao, kCAvaliacaoView),
         Modal(ID_AVALIACAO_VALOR_ADOTADO, MANTER,
               CChildFrame::Dialogo<CValorAdotadoDlg>([](CValorAdotadoDlg& d, D& doc) { d.m_pDocumento = &doc; })),
-        Modal(ID_FERRAMENTAS_RESULTADOS, MANTER, kAguardando),  // the summary report
+        Modal(ID_FERRAMENTAS_RESULTADOS, FECHAR, [](CChildFrame& f) { f.OnResultados(); }),
         [] {
             Comando c = Janela(ID_GRAFICOS_GALERIA, &D::m_pFrameGaleria, kCGaleriaGraficos);
             c.bSoCalculado = true;
@@ -394,6 +394,26 @@ void CChildFrame::AbrirDadosTipo() {
 }
 
 void CChildFrame::AbrirCenarios() { AbrirJanela(&CQuorimexDoc::m_pFrameCenarios, classeCenarios()); }
+
+void CChildFrame::OnResultados() {
+    CQuorimexDoc* pDoc = Documento();
+    CQuorimexApp* pApp = AppQuorimex();
+    if (!pDoc || !pDoc->m_pEstudo || !pApp) return;
+    // The study's windows are closed by the command's row before this runs.
+    pApp->m_infoLinhaComando.m_bForcarTexto = 0;
+    pApp->m_nTipoNovoDocumento = TIPO_DOC_WORD6;
+    CDocument* pNovo = pApp->m_pModeloRelatorio ? pApp->m_pModeloRelatorio->OpenDocumentFile(std::string(), true) : nullptr;
+    auto* pRelatorio = dynamic_cast<CRelatorioDoc*>(pNovo);
+    CRelatorioView* pView = pRelatorio ? pRelatorio->ObterView() : nullptr;
+    if (!pView) {
+        AfxMessageBox(IDP_CRIAR_RELATORIO, MB_OK);
+        return;
+    }
+    pView->VincularEstudo(this, pDoc);
+    pView->AplicarMargensEstudo();
+    CDestinoControle destino(pView->GetRichEditCtrl());
+    EscreverResumoEstudo(*pDoc, destino);
+}
 
 void CChildFrame::OnParametrosIniciais() {
     static const std::vector<ItemMenu> itens = {

@@ -35,6 +35,9 @@ public:
     void AbrirDadosTipo();
     // The scenario-data view for the document's m_nCenarioTabelas.
     void AbrirCenarios();
+    // Resultados (32817): a new report, linked to this study and its margins, with the study's
+    // summary written into it; message 270 when the report cannot be made.
+    void OnResultados();
     // The popup of command 32882 under its button of the "Edição" toolbar.
     void OnParametrosIniciais();
 

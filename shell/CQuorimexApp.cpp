@@ -1,7 +1,11 @@
 #include "shell/CQuorimexApp.h"
 
+#include "editor/CDocChildFrame.h"
+#include "editor/CRelatorioDoc.h"
+#include "editor/CRelatorioView.h"
 #include "editor/TiposDocumento.h"
 #include "model/CQuorimexDoc.h"
+#include "model/RegistroEstudo.h"
 #include "platform/core/TextoDecimal.h"
 #include "platform/controles/CBotaoImagem.h"
 #include "shell/CDadosEmpreendimentoDlg.h"
@@ -31,6 +35,7 @@
 #include <filesystem>
 #include <locale.h>
 #include <map>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,6 +267,7 @@ CQuorimexApp::CQuorimexApp() : CWinApp(nullptr) {
         .Comando(ID_DICA_DO_DIA, &CQuorimexApp::OnDicaDoDia)
         .Comando(ID_APP_ABOUT, &CQuorimexApp::OnAjudaSobre)
         .Comando(ID_FILE_NEW, &CQuorimexApp::OnArquivoNovo)
+        .Comando(ID_FILE_OPEN, &CQuorimexApp::OnArquivoAbrir)
         .Comando(ID_FILE_PRINT_SETUP, &CQuorimexApp::OnConfigurarImpressora);
 }
 
@@ -331,8 +337,12 @@ bool CQuorimexApp::InitInstance() {
     AddDocTemplate(new CMultiDocTemplate(IDR_ESTUDO, RUNTIME_CLASS(CQuorimexDoc),
                                          g.pFrameEstudo ? g.pFrameEstudo : RUNTIME_CLASS(CMDIChildWnd),
                                          g.pViewEstudo ? g.pViewEstudo : RUNTIME_CLASS(CView)));
-    // 14. The report template comes with the report document and its windows.
-    m_pModeloRelatorio = nullptr;
+    // 14. The report template, with the menu of an object active in place.
+    auto* pModeloRelatorio = new CMultiDocTemplate(IDR_RELATORIO, RUNTIME_CLASS(CRelatorioDoc),
+                                                   RUNTIME_CLASS(CDocChildFrame), RUNTIME_CLASS(CRelatorioView));
+    pModeloRelatorio->SetContainerInfo(IDR_RELATORIO_CONTAINER);
+    m_pModeloRelatorio = pModeloRelatorio;
+    AddDocTemplate(pModeloRelatorio);
 
     // 15. The main frame.
     auto* pFrame = new CMainFrame;
@@ -488,6 +498,44 @@ void CQuorimexApp::OnArquivoNovo() {
             return;
         }
     }
+}
+
+void CQuorimexApp::OnArquivoAbrir() {
+    PedidoArquivo p;
+    p.bAbrir = true;
+    p.titulo = CarregarString(IDS_ABRIR);
+    std::string filtroEstudo;
+    for (const auto& t : Templates())
+        if (t.get() != m_pModeloRelatorio && t->GetDocString(filtroEstudo, CDocument::filterName)) {
+            t->GetDocString(p.extensaoPadrao, CDocument::filterExt);
+            break;
+        }
+    // The report types come from the editor's table, which ends with every document.
+    if (m_pModeloRelatorio) ProcurarConversores();
+    const std::string filtrosRelatorio = m_pModeloRelatorio ? ObterFiltrosQt(true) : CarregarString(IDS_TODOS_ARQUIVOS);
+    p.filtro = filtroEstudo.empty() ? filtrosRelatorio : filtroEstudo + ";;" + filtrosRelatorio;
+    if (auto escolhido = prompts::atual().nomeArquivo(p)) OpenDocumentFile(*escolhido);
+}
+
+CDocTemplate* CQuorimexApp::ModeloParaArquivo(const std::string& caminho) {
+    CDocTemplate* pEstudo = nullptr;
+    for (const auto& t : Templates())
+        if (t.get() != m_pModeloRelatorio) {
+            pEstudo = t.get();
+            break;
+        }
+    if (!m_pModeloRelatorio || !pEstudo) return CWinApp::ModeloParaArquivo(caminho);
+    std::string ext;
+    pEstudo->GetDocString(ext, CDocument::filterExt);
+    const std::string extArquivo = std::filesystem::path(caminho).extension().string();
+    if (!ext.empty() && strcasecmp(ext.c_str(), extArquivo.c_str()) == 0) return pEstudo;
+    unsigned char cabeca[18] = {};
+    std::size_t n = 0;
+    if (std::FILE* f = std::fopen(caminho.c_str(), "rb")) {
+        n = std::fread(cabeca, 1, sizeof cabeca, f);
+        std::fclose(f);
+    }
+    return IdentificacaoValida(cabeca, n) ? pEstudo : m_pModeloRelatorio;
 }
 
 void CQuorimexApp::OnAjudaSobre() {

@@ -55,6 +55,11 @@ public:
     bool PreTranslateMessage(QEvent* pEvento);
     void MostrarDicaInicio();
     void OnArquivoNovo();
+    // File Open: studies and, once the report template exists, every report type it reads.
+    void OnArquivoAbrir();
+    // A study file (by its identification, or its extension when it is too damaged to show
+    // one) opens in the study template; any other file is a report.
+    CDocTemplate* ModeloParaArquivo(const std::string& caminho) override;
     void OnAjudaSobre();
     void OnDicaDoDia();
     void OnConfigurarImpressora();

@@ -7,6 +7,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CNovoEstudoDlg.h"
 #include "shell/CQuorimexApp.h"
+#include "shell/ProgramaEmExecucao.h"
 
 #include "model/CQuorimexDoc.h"
 #include "platform/Perfil.h"
@@ -27,26 +28,10 @@
 class ProgramaEstudo : public ::testing::Test {
 protected:
     void SetUp() override {
-        perfil::Abrir("Quorimex Software", "Quorimex");
-        perfil::Configuracao().clear();
-        CQuorimexApp::ganchos() = {};
-        LigarJanelasEstudo();
-        m_pApp = std::make_unique<CQuorimexApp>();
-        m_pApp->DefinirLinhaComando({"/t"});
-        ASSERT_TRUE(m_pApp->InitInstance());
-        // The splash would take the tests' first key or click: it goes as a user's key would.
-        if (CJanelaAbertura* a = CJanelaAbertura::Atual()) a->Esconder();
-        QCoreApplication::processEvents();
+        m_pApp = IniciarPrograma();
+        ASSERT_TRUE(m_pApp);
     }
-    void TearDown() override {
-        // Whatever is still open goes without questions.
-        for (CDocument* d : Documentos()) d->SetModifiedFlag(false);
-        if (CWnd* w = m_pApp->m_pMainWnd) w->DestroyWindow();
-        m_pApp->ExitInstance();
-        QCoreApplication::processEvents();
-        m_pApp.reset();
-        CQuorimexApp::ganchos() = {};
-    }
+    void TearDown() override { EncerrarPrograma(m_pApp); }
 
     CMainFrame* Principal() const { return dynamic_cast<CMainFrame*>(m_pApp->m_pMainWnd); }
     std::vector<CDocument*> Documentos() const {

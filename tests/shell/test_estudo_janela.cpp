@@ -204,14 +204,14 @@ TEST_F(EstudoJanela, CommandsWithoutTheirWindowAreDisabledAndTheBuiltOnesEnabled
                          ID_ALIQUOTAS_IR_CS, ID_REEDICAO_DADOS_DEPRECIACAO, ID_REEDICAO_PARAMETROS, ID_EQUIPAMENTOS_OPCOES,
                          ID_DADOS_PRODUTOS, ID_CUSTOS_FIXOS, ID_EQUIPAMENTOS_CAIRES, ID_DADOS_BALANCO_MASSA,
                          ID_REEDICAO_RESULTADOS, ID_EQUIPAMENTOS_MANUTENCAO, ID_AVALIACAO_RESULTADOS,
-                         ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS, ID_FILE_PAGE_SETUP})
+                         ID_CENARIO_OTIMISTA, ID_DADOS_NECESSIDADE_INSUMOS, ID_FILE_PAGE_SETUP,
+                         ID_FERRAMENTAS_RESULTADOS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
     for (unsigned nId : {ID_AVALIACAO_FLUXO_CAIXA, ID_CAPITAL_GIRO_CALCULO, ID_FERRAMENTAS_RECEITAS,
                          ID_REEDICAO_DEPRECIACAO_CONTABIL, ID_PARETTO_CUSTOS, ID_PARETTO_RECEITAS})
         EXPECT_TRUE(Habilitado(nId)) << nId;
-    // Result windows and the missing dialogs wait for their classes.
-    for (unsigned nId : {ID_FERRAMENTAS_RESULTADOS, ID_GRAFICOS_GALERIA})
-        EXPECT_FALSE(Habilitado(nId)) << nId;
+    // The gallery waits for the calculation.
+    EXPECT_FALSE(Habilitado(ID_GRAFICOS_GALERIA));
     // Without the data-entry window's classes, the data kinds are disabled.
     CChildFrame::classesDados() = {};
     EXPECT_FALSE(Habilitado(ID_DADOS_PRODUTOS));
@@ -296,6 +296,7 @@ TEST_F(EstudoJanela, SomeCommandsLeaveTheOpenWindowsOpenAndTheOthersCloseThemFir
         {ID_CAPITAL_GIRO_PARAMETROS, true},  {ID_REEDICAO_DADOS_DEPRECIACAO, true},
         {ID_REEDICAO_PARAMETROS, true},      {ID_REEDICAO_RESULTADOS, true},   {ID_EQUIPAMENTOS_OPCOES, true},
         {ID_EQUIPAMENTOS_MANUTENCAO, true},  {ID_CENARIO_EM_ESTUDO, true},     {ID_DADOS_EMPREENDIMENTO, true},
+        {ID_FERRAMENTAS_RESULTADOS, true},
     };
     // Properties, the popup and the enterprise data run themselves here, answered with Cancel.
     ExecucaoRoteirizada cancelar([](CDialog&) { return IDCANCEL; });

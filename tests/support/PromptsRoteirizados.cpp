@@ -15,7 +15,11 @@ PromptsRoteirizados& PromptsRoteirizados::EsperarMensagem(unsigned nIdTexto, int
 }
 
 PromptsRoteirizados& PromptsRoteirizados::EsperarArquivo(std::optional<std::string> resposta) {
-    m_roteiro.push_back({true, 0, 0, std::move(resposta)});
+    return EsperarArquivo(std::move(resposta), -1);
+}
+
+PromptsRoteirizados& PromptsRoteirizados::EsperarArquivo(std::optional<std::string> resposta, int nFiltro) {
+    m_roteiro.push_back({true, 0, nFiltro, std::move(resposta)});
     return *this;
 }
 
@@ -41,5 +45,6 @@ std::optional<std::string> PromptsRoteirizados::nomeArquivo(const PedidoArquivo&
     }
     Esperado e = m_roteiro.front();
     m_roteiro.pop_front();
+    if (e.arquivo && e.nResposta >= 0) p.nIndiceFiltro = e.nResposta;
     return e.arquivo;
 }

@@ -17,6 +17,8 @@ public:
     PromptsRoteirizados& EsperarMensagem(unsigned nIdTexto, int nResposta = IDOK);
     // Expect a file-name question and answer it (nothing = cancel).
     PromptsRoteirizados& EsperarArquivo(std::optional<std::string> resposta);
+    // The same, the user choosing the dialog's filter nFiltro (0-based) as well.
+    PromptsRoteirizados& EsperarArquivo(std::optional<std::string> resposta, int nFiltro);
 
     int mensagem(const PedidoMensagem& pedido) override;
     std::optional<std::string> nomeArquivo(const PedidoArquivo& pedido) override;
@@ -28,7 +30,7 @@ private:
     struct Esperado {
         bool bArquivo;
         unsigned nId;
-        int nResposta;
+        int nResposta; // a file question's chosen filter (-1: the one proposed)
         std::optional<std::string> arquivo;
     };
     std::deque<Esperado> m_roteiro;
