@@ -11,6 +11,7 @@
 #include "editor/GravadorComposto.h"
 #include "editor/TiposDocumento.h"
 #include "platform/core/rtf/Rtf.h"
+#include "support/LibreOffice.h"
 #include "support/PastaTemporaria.h"
 
 #include <cstdlib>
@@ -800,16 +801,8 @@ TEST_F(ModuloWord6, RtfParaWord6EDeVolta) {
 
 // ---- our files in LibreOffice -----------------------------------------------------
 
-// Converts with LibreOffice headless into `pasta`; false when it is not installed.
-bool ConverterLibreOffice(const std::string& arquivo, const std::string& formato, const std::string& pasta) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) return false;
-    const std::string cmd = "soffice -env:UserInstallation=file://" + pasta + "/perfil --headless --norestore --convert-to " +
-                            formato + " --outdir " + pasta + " " + arquivo + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0;
-}
-
 TEST(Word6LibreOffice, AbreComOMesmoTextoEFormatos) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice (soffice) não está instalado";
+    if (!LibreOfficeDisponivel()) GTEST_SKIP() << "LibreOffice (soffice) is not installed; tools/libreoffice.sh installs it";
     PastaTemporaria pasta;
     Documento d;
     auto com = [](std::function<void(FormatoCaracteres&)> f, const char* face = "Arial") {
@@ -847,14 +840,14 @@ TEST(Word6LibreOffice, AbreComOMesmoTextoEFormatos) {
     const std::string arquivo = pasta / "nosso.doc";
     std::ofstream(arquivo, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
 
-    ASSERT_TRUE(ConverterLibreOffice(arquivo, "txt:Text", pasta.caminho().string()));
+    ASSERT_TRUE(ConverterComLibreOffice(arquivo, "txt:Text", pasta.caminho().string()));
     const Bytes txt = LerArquivo(pasta / "nosso.txt");
     std::string texto(txt.begin(), txt.end());
     if (texto.rfind("\xEF\xBB\xBF", 0) == 0) texto.erase(0, 3);
     EXPECT_EQ(texto, "Relatório de avaliação: ação e preço\nnegrito itálico sublinhado tachado\ndezoito vermelho alto\n"
                      "centro\nrecuo\ttab\n    • item\nimagem \n"); // LibreOffice indents a list item with spaces
 
-    ASSERT_TRUE(ConverterLibreOffice(arquivo, "html", pasta.caminho().string()));
+    ASSERT_TRUE(ConverterComLibreOffice(arquivo, "html", pasta.caminho().string()));
     const Bytes htmlBytes = LerArquivo(pasta / "nosso.html");
     const std::string html(htmlBytes.begin(), htmlBytes.end());
     // A word inside an element, whatever else LibreOffice nests around it.

@@ -10,7 +10,7 @@
 #include "model/NumeroTexto.h"
 #include "platform/richtext/CRichEditCtrl.h"
 #include "shell/ResumoEstudo.h"
-#include "support/ExecutarComando.h"
+#include "support/LibreOffice.h"
 
 #include <QPointer>
 
@@ -25,12 +25,11 @@ namespace {
 
 // LibreOffice headless with a private profile, as tools/libreoffice.sh runs it.
 namespace libreoffice {
-bool Disponivel() { return !Executar("command -v soffice").empty(); }
+bool Disponivel() { return LibreOfficeDisponivel(); }
 // The file's text as LibreOffice reads it (UTF-8); false when it made no text.
 bool ConverterParaTexto(const std::string& arquivo, const std::string& pasta, std::string& texto) {
     std::filesystem::create_directories(pasta);
-    Executar("soffice -env:UserInstallation=file://" + pasta + "/perfil --headless --norestore --convert-to "
-             "'txt:Text (encoded):UTF8' --outdir '" + pasta + "' '" + arquivo + "' 2>&1");
+    ConverterComLibreOffice(arquivo, "txt:Text (encoded):UTF8", pasta);
     const std::string saida = pasta + "/" + std::filesystem::path(arquivo).stem().string() + ".txt";
     std::ifstream f(saida, std::ios::binary);
     if (!f) return false;

@@ -1,5 +1,6 @@
 #include "platform/core/rtf/Rtf.h"
 #include "platform/core/rtf/TextoSimples.h"
+#include "support/LibreOffice.h"
 
 #include <gtest/gtest.h>
 
@@ -617,7 +618,7 @@ TEST(LeitorRtf, ArquivoDoLibreOffice) {
 
 // Our RTF opened by LibreOffice: its text export and its HTML show the same text and formats.
 TEST(EscritorRtf, LibreOfficeLeONossoRtf) {
-    if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice (soffice) is not installed; tools/libreoffice.sh installs it";
+    if (!LibreOfficeDisponivel()) GTEST_SKIP() << "LibreOffice (soffice) is not installed; tools/libreoffice.sh installs it";
     namespace fs = std::filesystem;
     std::string modelo = (fs::temp_directory_path() / "qrx-rtf-XXXXXX").string();
     ASSERT_NE(mkdtemp(modelo.data()), nullptr);
@@ -651,18 +652,15 @@ TEST(EscritorRtf, LibreOfficeLeONossoRtf) {
         f << EscreverRtf(d);
     }
     auto converter = [&](const std::string& formato) {
-        std::string cmd = "soffice -env:UserInstallation=file://" + (pasta / "perfil").string() +
-                          " --headless --norestore --convert-to '" + formato + "' --outdir '" + pasta.string() + "' '" +
-                          (pasta / "nosso.rtf").string() + "' >/dev/null 2>&1";
-        return std::system(cmd.c_str());
+        return ConverterComLibreOffice((pasta / "nosso.rtf").string(), formato, pasta.string());
     };
-    ASSERT_EQ(converter("txt:Text (encoded):UTF8"), 0);
+    ASSERT_TRUE(converter("txt:Text (encoded):UTF8"));
     std::string txt = lerArquivo(pasta / "nosso.txt");
     EXPECT_NE(txt.find("Avaliação do Empreendimento"), std::string::npos) << txt;
     EXPECT_NE(txt.find("Valor Econômico: itálico e vermelho"), std::string::npos) << txt;
     EXPECT_NE(txt.find("Taxa de Remuneração"), std::string::npos) << txt;
     EXPECT_NE(txt.find("•"), std::string::npos) << "the bullet is shown\n" << txt;
-    ASSERT_EQ(converter("html"), 0);
+    ASSERT_TRUE(converter("html"));
     std::string html = lerArquivo(pasta / "nosso.html");
     auto tem = [&](const char* s) { EXPECT_NE(html.find(s), std::string::npos) << s << "\n" << html; };
     tem("align=\"center\"");
