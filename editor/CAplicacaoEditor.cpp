@@ -164,7 +164,7 @@ bool CAplicacaoEditor::PedirNomeArquivo(std::string& arquivo, unsigned nIdTitulo
     PedidoArquivo p;
     p.bAbrir = false;
     p.titulo = CarregarString(nIdTitulo);
-    p.nomeInicial = arquivo.substr(0, 260);
+    p.nomeInicial = arquivo;
     p.filtro = ObterFiltrosQt(false);
     p.extensaoPadrao = ObterExtensaoTipo(ObterTipoPorIndice(nIndice, false));
     p.nIndiceFiltro = nIndice;

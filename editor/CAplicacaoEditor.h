@@ -71,7 +71,6 @@ public:
     // Inches where the user's locale measures in the US system, else centimetres.
     static int UnidadePadrao();
     int ObterTwipsUnidade() const { return g_aUnidadesMedida[m_nUnidade].m_nTwipsPorUnidade; }
-    static int ObterTwipsPorUnidade(int nLinha) { return g_aUnidadesMedida[nLinha].m_nTwipsPorUnidade; }
     const CUnidadeMedida& ObterUnidadeAtual() const { return g_aUnidadesMedida[m_nUnidade]; }
     static const std::string& ObterAbreviacao(int nLinha) { return g_aUnidadesMedida[nLinha].m_strAbreviatura; }
     const std::string& ObterAbreviacaoAtual() const { return ObterAbreviacao(m_nUnidade); }

@@ -199,11 +199,9 @@ bool CRelatorioDoc::OnOpenDocument(const std::string& caminho) {
     if (app && app->ForcarTexto()) {
         m_nTipoPendente = TIPO_DOC_TEXTO;
     } else {
-        CExcecaoArquivo e;
-        m_nTipoPendente = ObterTipoDocumento(caminho, &e);
+        CFileException fe;
+        m_nTipoPendente = ObterTipoDocumento(caminho, &fe);
         if (m_nTipoPendente == TIPO_DOC_NENHUM) {
-            CFileException fe(CFileException::OsErrorToException(e.m_nErroSistema), e.m_nErroSistema, caminho);
-            if (e.m_nCausa == CExcecaoArquivo::generico && e.m_nErroSistema == 0) fe.m_cause = CFileException::genericException;
             ReportSaveLoadException(caminho, &fe, false, IDP_FALHA_ABRIR_DOCUMENTO);
             return false;
         }

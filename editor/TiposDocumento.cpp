@@ -35,22 +35,6 @@ bool g_bConversoresProcurados = false;
 
 bool TipoValido(int nTipo) { return nTipo >= 0 && nTipo < NUM_TIPOS_DOCUMENTO; }
 
-int CausaDeErro(int nErro) {
-    switch (nErro) {
-    case ENOENT: return CExcecaoArquivo::arquivoNaoEncontrado;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return CExcecaoArquivo::caminhoInvalido;
-    case EMFILE:
-    case ENFILE: return CExcecaoArquivo::muitosArquivosAbertos;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS: return CExcecaoArquivo::acessoNegado;
-    default: return CExcecaoArquivo::generico;
-    }
-}
-
 char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 bool IgualSemCaixa(std::string_view a, std::string_view b) {
@@ -99,7 +83,7 @@ std::string CTipoDocumento::ObterTexto(int n) const {
 
 bool EhTipoTexto(int nTipo) { return nTipo == TIPO_DOC_TEXTO || nTipo == TIPO_DOC_TEXTO_DOS; }
 
-int ObterTipoDocumento(const std::string& caminho, CExcecaoArquivo* pExcecao) {
+int ObterTipoDocumento(const std::string& caminho, CFileException* pExcecao) {
     // Not blocking on open, so a pipe or device named by the user cannot hang the program.
     const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
@@ -113,11 +97,7 @@ int ObterTipoDocumento(const std::string& caminho, CExcecaoArquivo* pExcecao) {
     }
     if (nErro != 0) {
         if (fd >= 0) ::close(fd);
-        if (pExcecao) {
-            pExcecao->m_nCausa = CausaDeErro(nErro);
-            pExcecao->m_nErroSistema = nErro;
-            pExcecao->m_strArquivo = caminho;
-        }
+        if (pExcecao) *pExcecao = CFileException(CFileException::OsErrorToException(nErro), nErro, caminho);
         return TIPO_DOC_NENHUM;
     }
 

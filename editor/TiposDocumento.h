@@ -1,6 +1,8 @@
 #pragma once
 // The report editor's document types: how a report file is read and written, which
 // entries the open and save dialogs offer, and the detection of a file's type.
+#include "platform/core/Arquivo.h"
+
 #include <string>
 #include <vector>
 
@@ -53,27 +55,12 @@ struct CTipoDocumento {
 
 extern CTipoDocumento g_tiposDocumento[NUM_TIPOS_DOCUMENTO];
 
-// Why a file could not be opened, and which file.
-struct CExcecaoArquivo {
-    enum Causa : int {
-        nenhum = 0,
-        generico,
-        arquivoNaoEncontrado,
-        caminhoInvalido,
-        muitosArquivosAbertos,
-        acessoNegado,
-    };
-    int m_nCausa = nenhum;
-    int m_nErroSistema = 0; // errno of the failed call
-    std::string m_strArquivo;
-};
-
 // TRUE exactly for the two plain-text types.
 bool EhTipoTexto(int nTipo);
 
 // The type of the file at `caminho` from its first bytes (or, when empty, from its
 // extension); -1 when it cannot be opened, with the cause in `pExcecao` when given.
-int ObterTipoDocumento(const std::string& caminho, CExcecaoArquivo* pExcecao);
+int ObterTipoDocumento(const std::string& caminho, CFileException* pExcecao);
 
 // Whether `caminho` is a compound file whose root storage holds the summary-information
 // stream ("\x05SummaryInformation").

@@ -40,7 +40,7 @@ protected:
         return caminho;
     }
     int Tipo(const std::string& nome, const Bytes& bytes) {
-        CExcecaoArquivo e;
+        CFileException e;
         return ObterTipoDocumento(Arquivo(nome, bytes), &e);
     }
 };
@@ -129,31 +129,31 @@ TEST_F(TiposDocumentoTeste, ConversorQueNaoResponde) {
 }
 
 TEST_F(TiposDocumentoTeste, ArquivoQueNaoAbre) {
-    CExcecaoArquivo e;
+    CFileException e;
     const std::string ausente = m_pasta / "ausente.doc";
     EXPECT_EQ(ObterTipoDocumento(ausente, &e), TIPO_DOC_NENHUM);
-    EXPECT_EQ(e.m_nCausa, CExcecaoArquivo::arquivoNaoEncontrado);
-    EXPECT_EQ(e.m_strArquivo, ausente);
+    EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(e.m_strFileName, ausente);
 
-    e = {};
+    e = CFileException();
     const std::string pasta = m_pasta.caminho().string();
     EXPECT_EQ(ObterTipoDocumento(pasta, &e), TIPO_DOC_NENHUM);
-    EXPECT_EQ(e.m_nCausa, CExcecaoArquivo::acessoNegado);
-    EXPECT_EQ(e.m_strArquivo, pasta);
+    EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+    EXPECT_EQ(e.m_strFileName, pasta);
 
-    e = {};
+    e = CFileException();
     const std::string atravessa = Arquivo("arquivo", DeTexto("x")) + "/dentro.doc";
     EXPECT_EQ(ObterTipoDocumento(atravessa, &e), TIPO_DOC_NENHUM);
-    EXPECT_EQ(e.m_nCausa, CExcecaoArquivo::caminhoInvalido);
+    EXPECT_EQ(e.m_cause, CFileException::badPath);
 
     EXPECT_EQ(ObterTipoDocumento(ausente, nullptr), TIPO_DOC_NENHUM);
 
     if (::geteuid() != 0) { // root reads everything
-        e = {};
+        e = CFileException();
         const std::string fechado = Arquivo("fechado.rtf", DeTexto("{\\rtf1}"));
         ::chmod(fechado.c_str(), 0);
         EXPECT_EQ(ObterTipoDocumento(fechado, &e), TIPO_DOC_NENHUM);
-        EXPECT_EQ(e.m_nCausa, CExcecaoArquivo::acessoNegado);
+        EXPECT_EQ(e.m_cause, CFileException::accessDenied);
     }
 }
 
